@@ -5,8 +5,11 @@ pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 add_folder_library(cairo_graphics src/platform/cairo)
 target_link_libraries(cairo_graphics PUBLIC engine PkgConfig::PANGO)
 
+add_executable(cabinet-sheets tools/contact_sheets.cpp)
+target_link_libraries(cabinet-sheets PRIVATE art cairo_graphics)
+
 find_package(GTest REQUIRED)
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(cabinet-tests ${test_sources})
 target_include_directories(cabinet-tests PRIVATE tests)
-target_link_libraries(cabinet-tests PRIVATE cairo_graphics GTest::gtest_main)
+target_link_libraries(cabinet-tests PRIVATE art cairo_graphics GTest::gtest_main)
