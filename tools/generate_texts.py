@@ -135,13 +135,11 @@ def home_file(catalogue, key):
     return "*.txt"
 
 
-def load(texts_dir, allow_missing=False):
+def load(texts_dir):
     """Reads and checks the whole catalogue; raises CatalogueError with every fault found."""
     faults = []
     cells = {language: read_language(texts_dir / language, faults) for language in LANGUAGES}
     catalogue = Catalogue(read_tables(texts_dir / "tables.txt"), cells)
-    if allow_missing:
-        catalogue.cells = {language: cells["en"] | cells[language] for language in LANGUAGES}
     for language in LANGUAGES:
         faults.extend(check_language(catalogue, language, texts_dir / language))
     if faults:
@@ -211,10 +209,9 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("texts_dir", type=Path)
     parser.add_argument("out_dir", type=Path)
-    parser.add_argument("--allow-missing", action="store_true", help="use English for untranslated cells")
     arguments = parser.parse_args(argv)
     try:
-        header, source = render(load(arguments.texts_dir, arguments.allow_missing))
+        header, source = render(load(arguments.texts_dir))
     except CatalogueError as error:
         print(error, file=sys.stderr)
         return 1
