@@ -20,6 +20,13 @@ using Families = std::span<const Family>;
 
 Families glyph_pictures();
 Families symbol_pictures();
+Families item_pictures();
 Families common_coin_pictures();
+Families ancient_coin_pictures();
+Families showpiece_pictures();
+Families find_pictures();
+Families map_pictures();
+Families land_pictures();
+Families camp_pictures();
 
 }  // namespace art

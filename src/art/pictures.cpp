@@ -11,7 +11,9 @@ namespace art {
 namespace {
 
 auto catalogue() {
-    return std::array{glyph_pictures(), symbol_pictures(), common_coin_pictures()};
+    return std::array{glyph_pictures(),        symbol_pictures(),    item_pictures(), common_coin_pictures(),
+                      ancient_coin_pictures(), showpiece_pictures(), find_pictures(), map_pictures(),
+                      land_pictures(),         camp_pictures()};
 }
 
 /// The number that `id` has in the family, if it is one of its pictures.

@@ -62,6 +62,12 @@ void merges(Painter& painter, int) {
     painter.stroke(shape("M14 0 62 0M38-24 38 24"), panel, 15);
 }
 
+void weight(Painter& painter, int) {
+    painter.stroke(Path::circle({0, -62}, 23), rating, 15);
+    token(painter, shape("M-52-42 52-42 80 80-80 80Z"), rating);
+    painter.fill(star({0, 26}, 42), rgb(0x5B2F75));
+}
+
 void stopwatch(Painter& painter, int) {
     token(painter, shape("M-24-90 24-90 24-72 9-72 9-50-9-50-9-72-24-72ZO0 14 76"), gold);
     painter.fill(Path::circle({0, 14}, 58), panel);
@@ -82,7 +88,9 @@ void boosted(Painter& painter, int) {
 }
 
 void book(Painter& painter, int) {
-    open_book(painter);
+    token(painter, Path::rectangle({-94, -48, 188, 118}, 10), rgb(0x3F8FE0));
+    painter.fill(mirrored(shape("M3-52Q38-78 82-62L82 52Q38 38 3 60Z")), downwards(-70, 60, rgb(0xE4F3FF), knowledge));
+    painter.stroke(mirrored(shape("M20-32Q42-44 66-37M20-6Q42-18 66-11M20 20Q42 8 66 15")), rgb(0x3F7FC8), 7);
 }
 
 void gift(Painter& painter, int) {
@@ -123,7 +131,7 @@ void multiplier(Painter& painter, int) {
 }
 
 void unknown(Painter& painter, int) {
-    const Path mark = shape("M-22-26C-22-52 22-52 22-25 22-7 0-8 0 14M0 42O0 42 1");
+    const Path mark = shape("M-22-26C-22-52 22-52 22-25 22-7 0-8 0 14M0 41 0 42");
     painter.stroke(moved(mark, placed({0, 3})), rgb(0x6B4A10), 15);
     painter.stroke(mark, downwards(-50, 50, gold, rgb(0xE0A12A)), 15);
 }
@@ -168,7 +176,7 @@ constexpr Family symbols[] = {
     {"currency/taps", [](Painter& p, int) { token(p, icon("icon/click", {}, 190), cream); }},
     {"currency/merges", merges},
     {"currency/charges", magnet},
-    {"currency/weight", [](Painter& p, int) { token(p, icon("icon/weight", {}, 190), rating); }},
+    {"currency/weight", weight},
     {"boost/money", boosted<money>},
     {"boost/gold", boosted<gold_bars>},
     {"boost/knowledge", boosted<book>},
@@ -214,13 +222,7 @@ void token(Painter& painter, const Path& path, Color color) {
     const Color edge = color.mixed(shade(1), 0.62F);
     painter.fill(moved(path, placed({0, 7})), edge);
     painter.stroke(path, edge, 6);
-    painter.fill(path, downwards(-80, 90, color.mixed(white, 0.35F), color.mixed(shade(1), 0.12F)));
-}
-
-void open_book(Painter& painter) {
-    token(painter, Path::rectangle({-94, -48, 188, 118}, 10), rgb(0x3F8FE0));
-    painter.fill(mirrored(shape("M3-52Q38-78 82-62L82 52Q38 38 3 60Z")), downwards(-70, 60, rgb(0xE4F3FF), knowledge));
-    painter.stroke(mirrored(shape("M20-32Q42-44 66-37M20-6Q42-18 66-11M20 20Q42 8 66 15")), rgb(0x3F7FC8), 7);
+    painter.fill(path, downwards(-80, 90, color.mixed(white, 0.22F), color.mixed(shade(1), 0.12F)));
 }
 
 Families symbol_pictures() {

@@ -10,7 +10,4 @@ void lying_coin(Painter& painter, Vec2 centre, float radius);
 /// A shape as a solid token: lit from above, with a dark edge and some thickness. Sized for the 200 canvas.
 void token(Painter& painter, const Path& path, Color color);
 
-/// A blue book lying open, as wide as the canvas.
-void open_book(Painter& painter);
-
 }  // namespace art

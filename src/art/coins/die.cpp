@@ -53,7 +53,7 @@ Edge edge_of(const Blank& blank) {
     case Outline::Notched:
         return {waved(7, {85, 95, 95, 95, 95, 95, 95, 95, 95, 95}), 0.98F};
     case Outline::Hammered:
-        return {lump({}, 99, 0.11F, scatter, 13), 0.98F};
+        return {moved(lump({}, 97, 0.07F, scatter, 17), Transform::scaling(blank.turned_over ? -1 : 1, 1)), 0.98F};
     case Outline::Round:
         break;
     }
@@ -121,7 +121,7 @@ Die::Die(Painter& painter, const Blank& blank) : painter_(painter), saved_(paint
         painter.transform(placed(Scatter(blank.seed + 7).within({-2, -2, 4, 4}), face_scale));
     } else {
         // The rim is filled as a ring: gradients are the costly part of a coin.
-        painter.fill(moved(edge, {}).add(Path::circle({}, field_radius * face_scale - 1)),
+        painter.fill(Path(edge).add(Path::circle({}, field_radius * face_scale - 1)),
                      diagonal(coin_radius, {{0, tones_.shine},
                                             {0.35F, tones_.bright},
                                             {0.7F, tones_.middle},
@@ -155,19 +155,26 @@ void Die::mirror_field() {
     painter_.stroke(disc, tones_.shine, 1.2F);
 }
 
+void Die::tone_field() {
+    const Color toning = tones_.dark.with_alpha(0.55F);
+    painter_.fill(Path::circle({}, field_radius),
+                  Paint::radial({}, {}, field_radius, {{0.4F, toning}, {1, toning.with_alpha(0)}}));
+}
+
 void Die::sunburst() {
     painter_.fill(repeated(shape("M0 0-4-58 4-58Z"), 22), tones_.shine.with_alpha(0.55F));
 }
 
 void Die::raise(const Path& path) {
     painter_.fill(moved(path, placed({1.6F, 2.2F})), tones_.deep.with_alpha(0.6F));
-    painter_.stroke(path, tones_.dark, 1.7F);
-    painter_.fill(path, diagonal(58, {{0, tones_.shine}, {0.5F, tones_.bright}, {1, tones_.middle}}));
+    painter_.stroke(path, tones_.dark.mixed(tones_.deep, 0.4F), 1.8F);
+    painter_.fill(
+        path, diagonal(58, {{0, tones_.shine}, {0.6F, tones_.bright}, {1, tones_.bright.mixed(tones_.middle, 0.6F)}}));
 }
 
 void Die::raise_line(const Path& path, float width) {
     painter_.stroke(moved(path, placed({1.3F, 1.8F})), tones_.deep.with_alpha(0.6F), width);
-    painter_.stroke(path, tones_.dark, width + 1.7F);
+    painter_.stroke(path, tones_.dark.mixed(tones_.deep, 0.4F), width + 1.8F);
     painter_.stroke(path, tones_.bright, width);
 }
 
@@ -252,6 +259,10 @@ void Die::wreath(float radius, Vec2 centre) {
 }
 
 Path emblem(std::string_view icon_id, Vec2 centre, float radius) {
+    if (icon_id == crescent_and_star) {
+        Path crescent = Path().arc({}, 46, 0.6F, 2 * pi - 0.6F).arc({12, 0}, 36.7F, 1.75F * pi, 0.25F * pi).close();
+        return moved(crescent.add(star({}, 19), placed({26, 0}, 1, -0.25F)), placed(centre, radius / 52));
+    }
     const Path outline = icon(icon_id, {}, 1);
     Vec2 low{1, 1};
     Vec2 high{-1, -1};

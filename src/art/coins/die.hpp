@@ -21,6 +21,7 @@ struct Blank {
     Outline outline = Outline::Round;
     Rim rim = Rim::Beads;
     int seed = 0;  ///< Chooses the shape and the wear of a hammered blank.
+    bool turned_over = false;
 };
 
 /// Where a legend stands, in turns clockwise from the top, and how much of the circle it may take.
@@ -48,6 +49,8 @@ public:
     void inlay(Metal core);
     /// Darkens the field inside the legend, so that bright relief stands out of it.
     void mirror_field();
+    /// The same more gently, as age does it.
+    void tone_field();
     void sunburst();
 
     /// Bright relief with a dark edge.
@@ -78,6 +81,9 @@ private:
     SavedState saved_;
     Tones tones_;
 };
+
+/// An emblem that the icon set lacks; `emblem` takes it in place of an icon's id.
+inline constexpr char crescent_and_star[] = "crescent and star";
 
 /// An icon's outline, as large as fits into the given circle.
 Path emblem(std::string_view icon_id, Vec2 centre, float radius);
