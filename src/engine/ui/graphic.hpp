@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/component.hpp"
+#include "engine/graphics/geometry.hpp"
+
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+class Painter;
+class PictureCache;
+
+/// A hash of everything that decides how a graphic looks: it is painted again when this changes.
+class Signature {
+public:
+    template <class... Values>
+    void add(const Values&... values) {
+        (mix(values), ...);
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    void mix(std::uint64_t bits) { hash_ = std::rotl(hash_ ^ bits, 27) * 0x9E3779B97F4A7C15; }
+    void mix(bool flag) { mix(std::uint64_t{flag}); }
+    void mix(float number) { mix(std::uint64_t{std::bit_cast<std::uint32_t>(number)}); }
+    void mix(const Color& color) { add(color.r, color.g, color.b, color.a); }
+    void mix(const Rect& rect) { add(rect.x, rect.y, rect.width, rect.height); }
+
+    std::uint64_t hash_ = 1;
+};
+
+/// The circumstances in which a graphic is painted.
+struct PaintState {
+    Rect box;               ///< In the object's coordinates.
+    Transform to_screen;    ///< With the motions that are playing.
+    float resolution = 1;   ///< Pixels a unit once the motions have ended.
+    Time now = 0;           ///< For graphics that move by themselves.
+    bool disabled = false;  ///< The button that it belongs to cannot be pressed.
+    bool pressed = false;   ///< A finger is on that button.
+};
+
+/// A component that paints in its object's rectangle, behind the object's children.
+class Graphic : public Component {
+public:
+    /// The room that it would like, without its object's padding.
+    virtual float natural_width() { return 0; }
+    virtual float natural_height(float /*width*/) { return 0; }
+
+    /// All that it may touch, in the object's coordinates; empty if it paints nothing now.
+    virtual Rect extent(const PaintState& state) = 0;
+    /// The part that hides everything behind it.
+    virtual Rect opaque_part(const PaintState& /*state*/) const { return {}; }
+    virtual bool animating(Time /*now*/) const { return false; }
+    virtual void sign(Signature& signature, const PaintState& state) const = 0;
+    /// The painter works in the object's coordinates.
+    virtual void paint(Painter& painter, PictureCache& pictures, const PaintState& state) = 0;
+};
+
+/// An object's rectangle without its padding, in its own coordinates.
+Rect content_box(const Object& object);
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/ui/image.hpp"
+
+#include "engine/object.hpp"
+#include "engine/ui/picture_cache.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float bleed = 8000;
+
+Path filled_part(const Rect& box, FillMode mode, float amount) {
+    if (mode == FillMode::Rightwards)
+        return Path::rectangle({box.x, box.y, box.width * amount, box.height});
+    if (mode == FillMode::Upwards)
+        return Path::rectangle({box.x, box.bottom() - box.height * amount, box.width, box.height * amount});
+    Path sector;
+    sector.move_to(box.centre()).arc(box.centre(), box.size().length(), -pi / 2, (2 * amount - 0.5F) * pi).close();
+    return sector;
+}
+
+/// Moves a rectangle of about `pixels` onto whole pixels, where a raster is copied sharply and quickly.
+Rect snapped(const Rect& box, Vec2 pixels, const Transform& to_screen) {
+    const Rect on_screen = to_screen.bounds(box);
+    if (to_screen.b != 0 || (on_screen.size() - pixels).length() > 1)
+        return box;
+    return to_screen.inverse().bounds({std::round(on_screen.x), std::round(on_screen.y), pixels.x, pixels.y});
+}
+
+}  // namespace
+
+Rect content_box(const Object& object) {
+    const Insets& padding = object.layout().padding;
+    return {padding.left, padding.top, std::max(0.0F, object.frame().width - padding.left - padding.right),
+            std::max(0.0F, object.frame().height - padding.top - padding.bottom)};
+}
+
+const Shape& Image::shape_in(const PaintState& state) const {
+    return state.disabled && disabled_shape ? *disabled_shape : shape;
+}
+
+Color Image::color_in(const PaintState& state) const {
+    return state.disabled && disabled_color ? *disabled_color : color;
+}
+
+Rect Image::extent(const PaintState& state) {
+    const Shape& look = shape_in(state);
+    const bool visible = !picture.empty() || look.top.a > 0 || look.bottom.a > 0 || look.border.a > 0;
+    if (!visible || !(fill_amount > 0) || color_in(state).a <= 0)
+        return {};
+    return state.box.grown(bleeds ? bleed : 0);
+}
+
+Rect Image::opaque_part(const PaintState& state) const {
+    const Shape& look = shape_in(state);
+    if (look.top.a < 1 || look.bottom.a < 1 || color_in(state).a < 1 || fill_amount < 1)
+        return {};
+    const float corner = std::min({look.radius, state.box.width / 2, state.box.height / 2});
+    return state.box.grown(bleeds ? bleed : -corner * 0.3F - look.lip_height);
+}
+
+void Image::sign(Signature& signature, const PaintState& state) const {
+    const Shape& look = shape_in(state);
+    // A bar is painted again only when it has moved by a pixel or so.
+    const float steps = std::round(std::min(fill_amount, 1.0F) * state.box.size().length() * state.resolution);
+    signature.add(look.top, look.bottom, look.radius, look.border, look.border_width, look.lip, color_in(state), steps,
+                  state.pressed, std::uint64_t{std::hash<std::string>()(picture)});
+}
+
+void Image::paint(Painter& painter, PictureCache& pictures, const PaintState& state) {
+    const Color tint = color_in(state);
+    painter.fade(tint.a);
+    if (fill_amount < 1)
+        painter.clip(filled_part(state.box, fill_mode, fill_amount));
+    paint_shape(painter, state);
+    if (const Rect box = content_box(object()); !picture.empty() && !box.empty()) {
+        const Surface& raster = pictures.get(picture, box.size() * state.resolution, tint);
+        painter.draw(raster, snapped(box, raster.size(), state.to_screen));
+    }
+}
+
+void Image::paint_shape(Painter& painter, const PaintState& state) const {
+    const Shape& look = shape_in(state);
+    const float light = state.pressed ? 0.85F : 1;
+    const Color tint = color_in(state).with_alpha(1) * Color{light, light, light, 1};
+    Rect face = state.box;
+    if (look.lip_height > 0) {
+        face.height -= look.lip_height;
+        if (!state.pressed)
+            painter.fill(Path::rectangle({face.x, face.y + look.lip_height, face.width, face.height}, look.radius),
+                         look.lip * tint);
+    }
+    if (look.top.a > 0 || look.bottom.a > 0) {
+        const Paint shade = look.top == look.bottom ? Paint(look.top * tint)
+                                                    : Paint::linear({0, face.y}, {0, face.bottom()},
+                                                                    {{0, look.top * tint}, {1, look.bottom * tint}});
+        painter.fill(Path::rectangle(face.grown(bleeds ? bleed : 0), look.radius), shade);
+    }
+    if (look.border_width > 0) {
+        const float inset = look.border_width / 2;
+        painter.stroke(Path::rectangle(face.grown(-inset), look.radius - inset), look.border * tint, look.border_width);
+    }
+}
+
+void RawImage::sign(Signature& signature, const PaintState& /*state*/) const {
+    signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(texture.get())}, radius);
+}
+
+void RawImage::paint(Painter& painter, PictureCache& /*pictures*/, const PaintState& state) {
+    const Vec2 size = texture->size();
+    const float cover = std::max(state.box.width / size.x, state.box.height / size.y);
+    painter.clip(Path::rectangle(state.box, radius));
+    painter.draw(*texture, Rect::around(state.box.centre(), size * cover));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/ui/picture_cache.hpp"
+
+#include "engine/numbers.hpp"
+#include "engine/services.hpp"
+
+namespace engine {
+
+const Surface& PictureCache::get(std::string_view id, Vec2 pixels, Color tint) {
+    constexpr int longest_side = 2048;
+    const int width = std::clamp(to_int(std::round(pixels.x)), 1, longest_side);
+    const int height = std::clamp(to_int(std::round(pixels.y)), 1, longest_side);
+    std::string key(id);
+    for (const int part : {width >> 8, width, height >> 8, height, to_int(tint.r * 255), to_int(tint.g * 255),
+                           to_int(tint.b * 255)})
+        key += static_cast<char>(part);
+    if (const auto found = by_key_.find(key); found != by_key_.end()) {
+        entries_.splice(entries_.begin(), entries_, found->second);
+        return *entries_.front().surface;
+    }
+
+    const std::size_t needed = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    for (; !entries_.empty() && bytes_ + needed > capacity; entries_.pop_back()) {
+        bytes_ -= entries_.back().bytes;
+        by_key_.erase(entries_.back().key);
+    }
+    std::unique_ptr<Surface> surface = graphics_.create_surface(width, height);
+    {
+        const SavedState saved(surface->painter());
+        if (!source_(id, surface->painter(), surface->size()))
+            log("There is no picture \"" + std::string(id) + "\"");
+    }
+    if (tint.with_alpha(1) != white)
+        surface->painter().recolor(tint);
+    entries_.push_front({std::move(key), std::move(surface), needed});
+    by_key_.emplace(entries_.front().key, entries_.begin());
+    bytes_ += needed;
+    return *entries_.front().surface;
+}
+
+}  // namespace engine

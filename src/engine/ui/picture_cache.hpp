@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/graphics/painter.hpp"
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+/// Draws the picture with this id into a box at the origin; false if there is no such picture.
+using PictureSource = bool (*)(std::string_view id, Painter& painter, Vec2 size);
+
+/// Rasterises each picture once for each size and colour, and forgets the ones that were not used for longest.
+class PictureCache {
+public:
+    static constexpr std::size_t capacity = 24U << 20;  ///< Bytes.
+
+    PictureCache(Graphics& graphics, PictureSource source) : graphics_(graphics), source_(source) {}
+
+    /// Valid until the next call. A tint other than white gives the picture's silhouette in that colour.
+    const Surface& get(std::string_view id, Vec2 pixels, Color tint = white);
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        std::string key;
+        std::unique_ptr<Surface> surface;
+        std::size_t bytes;
+    };
+
+    Graphics& graphics_;
+    PictureSource source_;
+    std::list<Entry> entries_;  ///< The most recently used first.
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> by_key_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/ui/renderer.hpp"
+
+#include "engine/ui/controls.hpp"
+#include "engine/world.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t most_damaged_parts = 12;
+constexpr float sink_depth = 5;
+
+/// Where a motion stands at one moment.
+struct Pose {
+    Vec2 shift;
+    float scale = 1;
+    float opacity = 1;
+    bool wants_frames = false;
+};
+
+Pose pose_of(const Object& object, Time now) {
+    const float seconds = static_cast<float>(now - object.motion_start()) / one_second;
+    const auto progress = [seconds](float length) { return std::min(1.0F, seconds / length); };
+    const auto eased = [&](float length) { return 1 - (1 - progress(length)) * (1 - progress(length)); };
+    switch (object.motion()) {
+    case Motion::None:
+        break;
+    case Motion::Fade:
+        return {{}, 1, eased(0.12F), seconds < 0.12F};
+    case Motion::Appear:
+        return {{}, 0.92F + 0.08F * eased(0.14F), eased(0.14F), seconds < 0.14F};
+    case Motion::Pop: {
+        const float left = progress(0.28F) - 1;
+        return {{}, 1 + 0.7F * left * left * (3.6F * left + 2.6F), 1, left < 0};
+    }
+    case Motion::Bump:
+        return {{}, 1 + 0.8F * eased(0.25F) * (1 - eased(0.25F)), 1, seconds < 0.25F};
+    case Motion::Shake:
+        return {{12 * (1 - progress(0.2F)) * std::sin(progress(0.2F) * 6 * pi), 0}, 1, 1, seconds < 0.2F};
+    case Motion::Float:
+        // It plays on every coin every second, so it makes do with the resting frame rate and a few steps.
+        return {{0, -7 * std::floor(3 * progress(0.2F))}};
+    }
+    return {};
+}
+
+Rect outer_pixels(const Rect& rect) {
+    const float x = std::floor(rect.x);
+    const float y = std::floor(rect.y);
+    return {x, y, std::ceil(rect.right()) - x, std::ceil(rect.bottom()) - y};
+}
+
+}  // namespace
+
+std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Time now) {
+    const Rect whole{0, 0, screen.size().x, screen.size().y};
+    world().update_layout();
+    items_.clear();
+    animating_ = false;
+    list(world().canvas(), {.to_screen = view, .resolution = view.a, .now = now}, whole, 1);
+    drop_covered();
+    find_damage();
+    if (std::exchange(screen_, whole) != whole)
+        damage_.assign(1, whole);
+    for (const Rect& area : damage_)
+        repaint(screen.painter(), area);
+    return damage_;
+}
+
+void Renderer::list(Object& object, PaintState state, Rect clip, float opacity) {
+    state.box = {0, 0, object.frame().width, object.frame().height};
+    state.to_screen = state.to_screen * object.placement();
+    state.resolution *= std::abs(object.scale.x);
+    constexpr float overhang = 60;
+    if (!state.to_screen.bounds(state.box.grown(overhang)).touches(clip))
+        return;
+
+    Pose pose = pose_of(object, state.now);
+    if (const Control* const control = object.control()) {
+        state.disabled = !control->interactable;
+        state.pressed = control->held();
+        pose.shift.y += state.pressed ? sink_depth : 0;
+    }
+    state.to_screen = state.to_screen * Transform::translation(state.box.centre() * (1 - pose.scale) + pose.shift) *
+                      Transform::scaling(pose.scale, pose.scale);
+    opacity *= pose.opacity;
+    animating_ = animating_ || pose.wants_frames;
+
+    for (Graphic* graphic : object.graphics()) {
+        const Rect extent = graphic->extent(state);
+        const Rect bounds = outer_pixels(state.to_screen.bounds(extent).grown(1)).intersection(clip);
+        if (extent.empty() || bounds.empty())
+            continue;
+        const Transform& t = state.to_screen;
+        const bool solid = opacity >= 1 && t.b == 0 && !graphic->opaque_part(state).empty();
+        const Rect opaque = solid ? t.bounds(graphic->opaque_part(state)).grown(-1).intersection(clip) : Rect{};
+        Signature signature;
+        signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, bounds, state.box, opacity, t.a, t.b, t.d,
+                      t.e, t.f);
+        graphic->sign(signature, state);
+        items_.push_back({graphic, state, opacity, clip, bounds, opaque, signature.value()});
+        animating_ = animating_ || graphic->animating(state.now);
+    }
+    if (object.layout().flow == Flow::Scroll)
+        clip = clip.intersection(outer_pixels(state.to_screen.bounds(state.box)));
+    for (const auto& child : object.children())
+        if (child->active())
+            list(*child, state, clip, opacity);
+}
+
+/// What lies under a panel need not be painted, however much it changes.
+void Renderer::drop_covered() {
+    Rect cover;
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if (cover.contains(item->bounds))
+            item->graphic = nullptr;
+        else if (!item->opaque.empty() && item->opaque.area() > cover.area())
+            cover = item->opaque;
+    }
+    std::erase_if(items_, [](const Item& item) { return !item.graphic; });
+}
+
+void Renderer::find_damage() {
+    std::vector<Trace> traces;
+    traces.reserve(items_.size());
+    for (const Item& item : items_)
+        traces.push_back({item.signature, item.bounds});
+    std::ranges::sort(traces, {}, &Trace::signature);
+
+    std::vector<Trace> differing;
+    std::ranges::set_symmetric_difference(traces, traces_, std::back_inserter(differing), {}, &Trace::signature,
+                                          &Trace::signature);
+    traces_ = std::move(traces);
+    damage_.clear();
+    for (const Trace& trace : differing)
+        add_damage(trace.bounds);
+}
+
+/// Keeps the damaged parts few and apart.
+void Renderer::add_damage(Rect rect) {
+    for (;;) {
+        auto other = std::ranges::find_if(damage_, [&](const Rect& it) { return it.touches(rect); });
+        if (other == damage_.end() && damage_.size() >= most_damaged_parts)
+            other = std::ranges::min_element(damage_, {}, [&](const Rect& it) { return it.united(rect).area() - it.area(); });
+        if (other == damage_.end())
+            break;
+        rect = rect.united(*other);
+        damage_.erase(other);
+    }
+    damage_.push_back(rect);
+}
+
+void Renderer::repaint(Painter& painter, const Rect& area) {
+    const SavedState unclipped(painter);
+    painter.clip(Path::rectangle(area));
+    const auto base = std::find_if(items_.rbegin(), items_.rend(), [&](const Item& it) { return it.opaque.contains(area); });
+    for (auto item = base == items_.rend() ? items_.begin() : base.base() - 1; item != items_.end(); ++item) {
+        if (!item->bounds.touches(area))
+            continue;
+        const SavedState saved(painter);
+        if (!item->clip.contains(item->bounds.grown(1).intersection(area)))
+            painter.clip(Path::rectangle(item->clip));
+        painter.transform(item->state.to_screen);
+        painter.fade(item->opacity);
+        item->graphic->paint(painter, pictures_, item->state);
+    }
+}
+
+}  // namespace engine

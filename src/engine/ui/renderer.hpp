@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/picture_cache.hpp"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// Paints the canvas. It lists the graphics that can be seen, compares the list with the last one, and paints only
+/// the parts of the screen in which they differ.
+class Renderer {
+public:
+    Renderer(Graphics& graphics, PictureSource source) : pictures_(graphics, source) {}
+
+    /// Returns the parts that were painted.
+    std::span<const Rect> paint(Surface& screen, const Transform& view, Time now);
+    void forget_screen() { screen_ = {}; }
+    /// Whether something was in the middle of a motion at the last painting.
+    bool animating() const { return animating_; }
+
+private:
+    struct Item {
+        Graphic* graphic;
+        PaintState state;
+        float opacity;
+        Rect clip;  ///< These three are screen pixels.
+        Rect bounds;
+        Rect opaque;
+        std::uint64_t signature;
+    };
+    /// What is remembered of an item that is on the screen.
+    struct Trace {
+        std::uint64_t signature;
+        Rect bounds;
+    };
+
+    void list(Object& object, PaintState state, Rect clip, float opacity);
+    void drop_covered();
+    void find_damage();
+    void add_damage(Rect rect);
+    void repaint(Painter& painter, const Rect& area);
+
+    PictureCache pictures_;
+    std::vector<Item> items_;
+    std::vector<Trace> traces_;
+    std::vector<Rect> damage_;
+    Rect screen_;
+    bool animating_ = false;
+};
+
+}  // namespace engine
