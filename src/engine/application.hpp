@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/date_time.hpp"
 #include "engine/platform.hpp"
 #include "engine/random.hpp"
 #include "engine/settings.hpp"

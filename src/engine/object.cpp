@@ -82,6 +82,14 @@ void Object::attach(std::unique_ptr<Component> component, TypeKey type) {
         world().wake({components_.back().get()});
 }
 
+void Object::adopt(Component& component) {
+    auto& owned = component.object_->components_;
+    const auto own = std::ranges::find(owned, &component, &std::unique_ptr<Component>::get);
+    std::unique_ptr<Component> taken = std::move(*own);
+    owned.erase(own);
+    attach(std::move(taken), component.type_);
+}
+
 Component* Object::component(TypeKey type) const {
     for (const auto& component : components_)
         if (component->type_ == type)

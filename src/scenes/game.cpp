@@ -1,0 +1,16 @@
+#include "scenes/game.hpp"
+
+#include "art/pictures.hpp"
+#include "scenes/main_scene.hpp"
+#include "scenes/start_scene.hpp"
+
+namespace scenes {
+
+engine::Game make_game(Variant variant) {
+    return {
+        .scenes = {build_start_scene, [variant](engine::Scene& scene) { build_main_scene(scene, variant); }},
+        .draw_picture = art::draw_picture,
+    };
+}
+
+}  // namespace scenes

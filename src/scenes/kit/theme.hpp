@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/particles.hpp"
+#include "engine/ui/text.hpp"
+
+/// The look of the game: a collector's felt tray with brass trim, and one gold for "you can press this". Every colour,
+/// radius and font size is written here and nowhere else. Lengths are canvas units; the canvas is 1080 wide.
+namespace scenes::theme {
+
+using engine::Color;
+using engine::Place;
+using engine::Shape;
+using engine::TextStyle;
+using engine::Typeface;
+
+inline constexpr Color felt_light = Color::rgb(0x1C5548);
+inline constexpr Color felt_dark = Color::rgb(0x0A221E);
+inline constexpr Color night = Color::rgb(0x061715);
+inline constexpr Color panel = Color::rgb(0x0B2622);
+inline constexpr Color row = Color::rgb(0x143A33);
+inline constexpr Color selected = Color::rgb(0x1F6353);
+inline constexpr Color line = Color::rgb(0x2F6B5E);
+inline constexpr Color brass = Color::rgb(0xE8BE5A);
+inline constexpr Color old_brass = Color::rgb(0x9A7428);
+inline constexpr Color gold = Color::rgb(0xFFD770);
+inline constexpr Color on_gold = Color::rgb(0x3A2604);
+inline constexpr Color disabled = Color::rgb(0x27463F);
+inline constexpr Color on_disabled = Color::rgb(0x8AA8A0);
+inline constexpr Color ink = Color::rgb(0xF6EEDC);
+inline constexpr Color quiet = Color::rgb(0xB4D2C8);
+inline constexpr Color gain = Color::rgb(0x8FE3B0);
+inline constexpr Color knowledge = Color::rgb(0x8CC8FF);
+inline constexpr Color rating = Color::rgb(0xE5A8FF);
+inline constexpr Color danger = Color::rgb(0xFF8A75);
+
+inline constexpr float margin = 24;  ///< Between the screen's edge and anything on it; also a card's padding.
+inline constexpr float gap = 16;
+inline constexpr float small_gap = 8;
+inline constexpr float touch = 96;  ///< No control is smaller, either way.
+inline constexpr float button_height = 120;
+inline constexpr float small_icon = 48;
+inline constexpr float icon = 64;
+inline constexpr float large_icon = 92;
+
+namespace shape {
+
+inline constexpr float radius = 26;
+inline constexpr float large_radius = 36;
+inline constexpr float round = 1000;
+
+constexpr Shape flat(Color color, float corner = radius) {
+    return {color, color, corner};
+}
+constexpr Shape outlined(Color color, Color border, float corner = radius, float border_width = 3) {
+    return {color, color, corner, border, border_width};
+}
+constexpr Shape raised(Color top, Color bottom, Color lip) {
+    return {.top = top, .bottom = bottom, .radius = radius, .lip = lip, .lip_height = 7};
+}
+
+inline constexpr Shape felt{felt_light, felt_dark};
+inline constexpr Shape scrim = flat(Color::rgb(0x020A09, 0.74F), 0);
+inline constexpr Shape panel = outlined(theme::panel, old_brass, large_radius);
+inline constexpr Shape dialog = outlined(Color::rgb(0x0F2F2A), brass, large_radius, 4);
+inline constexpr Shape card = flat(row);
+inline constexpr Shape well = flat(theme::panel);  ///< Sunk into a card.
+inline constexpr Shape counter = outlined(theme::panel, line, radius, 2.5F);
+inline constexpr Shape selected = outlined(theme::selected, brass);
+inline constexpr Shape pill = flat(night.with_alpha(0.86F), round);
+inline constexpr Shape track = flat(night, round);
+inline constexpr Shape plain = flat(engine::white);     ///< Takes its image's colour.
+inline constexpr Shape dot = flat(engine::white, round);  ///< The same, with round ends.
+
+inline constexpr Shape button = raised(gold, Color::rgb(0xE0A12A), Color::rgb(0x8F6210));
+inline constexpr Shape quiet_button = raised(Color::rgb(0x2C7061), Color::rgb(0x1F574A), night);
+inline constexpr Shape danger_button = raised(Color::rgb(0xE5654F), Color::rgb(0xB83A2A), Color::rgb(0x6B1D13));
+inline constexpr Shape disabled_button = raised(disabled, disabled, Color::rgb(0x1B332E));
+inline constexpr Shape round_button = flat(disabled, round);
+
+inline constexpr Shape tray{Color::rgb(0x164539), Color::rgb(0x0F322B), large_radius, old_brass, 3};
+inline constexpr Shape slot = outlined(Color::rgb(0x0A2420), line, round, 2.5F);
+inline constexpr Shape marker = outlined(engine::transparent, gain, round, 7);
+inline constexpr Shape level_badge = outlined(night, brass, round, 2.5F);
+inline constexpr Shape navigation = flat(night, 0);
+
+}  // namespace shape
+
+namespace text {
+
+constexpr TextStyle one_line(float size, Color color, Typeface face = Typeface::Bold) {
+    return {.size = size, .face = face, .color = color, .wraps = false};
+}
+
+inline constexpr TextStyle logo = one_line(132, brass, Typeface::Serif);
+inline constexpr TextStyle huge = one_line(74, ink);
+inline constexpr TextStyle title{50, Typeface::Bold, ink};
+inline constexpr TextStyle heading{38, Typeface::Bold, ink};
+inline constexpr TextStyle body{34, Typeface::Regular, ink};
+inline constexpr TextStyle note{31, Typeface::Regular, quiet};
+inline constexpr TextStyle paragraph{32, Typeface::Regular, ink, Place::Start};
+/// A name on the first line and its explanation below.
+inline constexpr TextStyle caption{.size = 29, .color = quiet, .align = Place::Start, .heading = ink};
+inline constexpr TextStyle tab{34, Typeface::Bold, ink};
+inline constexpr TextStyle large_value = one_line(52, ink);
+inline constexpr TextStyle value = one_line(38, ink);
+inline constexpr TextStyle small_value = one_line(28, ink);
+inline constexpr TextStyle gain = one_line(34, theme::gain);
+inline constexpr TextStyle small_gain = one_line(28, theme::gain);
+
+}  // namespace text
+
+namespace burst {
+
+inline constexpr engine::Burst merge{.picture = "particle/spark", .count = 12, .size = 56, .reach = 140};
+inline constexpr engine::Burst celebration{"particle/star", 22, 64, 380, 160, 1.0F};
+
+}  // namespace burst
+
+}  // namespace scenes::theme
