@@ -3,7 +3,7 @@ file(GLOB_RECURSE text_files CONFIGURE_DEPENDS src/localisation/texts/*.txt)
 set(catalogue ${GENERATED}/localisation/translate_data.hpp ${GENERATED}/localisation/translate_data.cpp)
 add_custom_command(
     OUTPUT ${catalogue}
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/generate_texts.py --allow-missing
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/generate_texts.py
             ${PROJECT_SOURCE_DIR}/src/localisation/texts ${GENERATED}
     DEPENDS tools/generate_texts.py ${text_files}
     COMMENT "Compiling the texts")

@@ -117,5 +117,6 @@ int main() {
     player.device.on_log = [](std::string_view line) { std::cerr << line << '\n'; };
     for (std::string line; std::getline(std::cin, line);)
         if (line.find_first_not_of(" \t\r") != std::string::npos)
-            std::cout << execute(player, line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+            std::cout << execute(player, line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'
+                      << std::flush;
 }

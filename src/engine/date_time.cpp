@@ -17,7 +17,8 @@ DateTime DateTime::nearest_valid() const {
 
 std::int64_t DateTime::seconds() const {
     const DateTime valid = nearest_valid();
-    const std::int64_t days = chrono::sys_days(chrono::year(valid.year) / valid.month / valid.day).time_since_epoch().count();
+    const std::int64_t days =
+        chrono::sys_days(chrono::year(valid.year) / valid.month / valid.day).time_since_epoch().count();
     return ((days * 24 + valid.hour) * 60 + valid.minute) * 60 + valid.second;
 }
 

@@ -97,7 +97,9 @@ float LayoutPass::width_within(Object& object, float room) {
 /// The children's lengths along a row or column.
 std::vector<float> LayoutPass::share(const Object& parent, const Children& children, Vec2 room) {
     const bool row = parent.layout_.flow == Flow::Row;
-    const auto fixed = [row](const Object* child) { return is_fixed(row ? child->layout_.width : child->layout_.height); };
+    const auto fixed = [row](const Object* child) {
+        return is_fixed(row ? child->layout_.width : child->layout_.height);
+    };
     std::vector<float> sizes;
     float growth = 0;
     float flexible = 0;

@@ -23,7 +23,8 @@ void Scheduler::stop_all(const Component& owner) {
 bool Scheduler::wake_next(Time limit) {
     // No task is running here, so the ended ones can go.
     std::erase_if(tasks_, [](const Task& task) { return task.coroutine_.promise().ended; });
-    const auto next = std::ranges::min_element(tasks_, {}, [](const Task& task) { return task.coroutine_.promise().due; });
+    const auto next =
+        std::ranges::min_element(tasks_, {}, [](const Task& task) { return task.coroutine_.promise().due; });
     if (next == tasks_.end() || next->coroutine_.promise().due > limit) {
         now_ = limit;
         return false;

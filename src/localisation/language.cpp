@@ -12,10 +12,9 @@ namespace {
 constexpr std::string_view key = "Lang";
 
 constexpr std::pair<std::string_view, Language::Index> system_languages[] = {
-    {"ru", Language::Russian},  {"be", Language::Russian}, {"uk", Language::Russian},
-    {"es", Language::Spanish},  {"de", Language::German},  {"pt", Language::Portuguese},
-    {"ja", Language::Japanese}, {"fr", Language::French},  {"it", Language::Italian},
-    {"pl", Language::Polish},
+    {"ru", Language::Russian}, {"be", Language::Russian},    {"uk", Language::Russian},  {"es", Language::Spanish},
+    {"de", Language::German},  {"pt", Language::Portuguese}, {"ja", Language::Japanese}, {"fr", Language::French},
+    {"it", Language::Italian}, {"pl", Language::Polish},
 };
 
 int language_of_system() {

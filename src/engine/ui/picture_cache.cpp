@@ -10,8 +10,8 @@ const Surface& PictureCache::get(std::string_view id, Vec2 pixels, Color tint) {
     const int width = std::clamp(to_int(std::round(pixels.x)), 1, longest_side);
     const int height = std::clamp(to_int(std::round(pixels.y)), 1, longest_side);
     std::string key(id);
-    for (const int part : {width >> 8, width, height >> 8, height, to_int(tint.r * 255), to_int(tint.g * 255),
-                           to_int(tint.b * 255)})
+    for (const int part :
+         {width >> 8, width, height >> 8, height, to_int(tint.r * 255), to_int(tint.g * 255), to_int(tint.b * 255)})
         key += static_cast<char>(part);
     if (const auto found = by_key_.find(key); found != by_key_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);

@@ -94,8 +94,8 @@ void Renderer::list(Object& object, PaintState state, Rect clip, float opacity) 
         const bool solid = opacity >= 1 && t.b == 0 && !graphic->opaque_part(state).empty();
         const Rect opaque = solid ? t.bounds(graphic->opaque_part(state)).grown(-1).intersection(clip) : Rect{};
         Signature signature;
-        signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, bounds, state.box, opacity, t.a, t.b, t.d,
-                      t.e, t.f);
+        signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, bounds, state.box, opacity, t.a, t.b,
+                      t.d, t.e, t.f);
         graphic->sign(signature, state);
         items_.push_back({graphic, state, opacity, clip, bounds, opaque, signature.value()});
         animating_ = animating_ || graphic->animating(state.now);
@@ -140,7 +140,8 @@ void Renderer::add_damage(Rect rect) {
     for (;;) {
         auto other = std::ranges::find_if(damage_, [&](const Rect& it) { return it.touches(rect); });
         if (other == damage_.end() && damage_.size() >= most_damaged_parts)
-            other = std::ranges::min_element(damage_, {}, [&](const Rect& it) { return it.united(rect).area() - it.area(); });
+            other = std::ranges::min_element(damage_, {},
+                                             [&](const Rect& it) { return it.united(rect).area() - it.area(); });
         if (other == damage_.end())
             break;
         rect = rect.united(*other);
@@ -152,7 +153,8 @@ void Renderer::add_damage(Rect rect) {
 void Renderer::repaint(Painter& painter, const Rect& area) {
     const SavedState unclipped(painter);
     painter.clip(Path::rectangle(area));
-    const auto base = std::find_if(items_.rbegin(), items_.rend(), [&](const Item& it) { return it.opaque.contains(area); });
+    const auto base =
+        std::find_if(items_.rbegin(), items_.rend(), [&](const Item& it) { return it.opaque.contains(area); });
     for (auto item = base == items_.rend() ? items_.begin() : base.base() - 1; item != items_.end(); ++item) {
         if (!item->bounds.touches(area))
             continue;

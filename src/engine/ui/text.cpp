@@ -147,7 +147,8 @@ void Text::paint(Painter& painter, PictureCache& /*pictures*/, const PaintState&
     for (const Line& line : fit.lines) {
         const Font font = font_of(style_, fit.size, line.heading);
         const Color ink = line.heading ? style_.heading.value_or(color) : color;
-        painter.text(line.text, {box.x + indent(style_.align, box.width - line.width * fit.size), top + font.size * baseline},
+        painter.text(line.text,
+                     {box.x + indent(style_.align, box.width - line.width * fit.size), top + font.size * baseline},
                      font, state.disabled ? style_.disabled_color.value_or(ink) : ink);
         top += font.size * line_spacing;
     }

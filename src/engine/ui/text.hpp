@@ -27,7 +27,8 @@ class Text : public Graphic {
 public:
     static constexpr float smallest_size = 22;
 
-    explicit Text(const TextStyle& style, std::string_view text = {}) : color(style.color), style_(style), text_(text) {}
+    explicit Text(const TextStyle& style, std::string_view text = {})
+        : color(style.color), style_(style), text_(text) {}
 
     const std::string& text() const { return text_; }
     void set_text(std::string_view text);

@@ -213,7 +213,8 @@ Widget slider(const Handler& handler, Color color) {
     constexpr float thumb = 64;
     const Widget widget = Widget().height(theme::touch).padding(thumb / 2, 0);
     auto& control = widget.object().add<engine::Slider>(handler);
-    return widget.add({bar(control.fill, color), box(theme::shape::dot).color(theme::gold).size(thumb).bind(control.thumb)});
+    return widget.add(
+        {bar(control.fill, color), box(theme::shape::dot).color(theme::gold).size(thumb).bind(control.thumb)});
 }
 
 Widget counter(Currency currency, const Widgets& lines) {
@@ -239,7 +240,8 @@ Widget panel(const Widgets& content) {
 }
 
 Widget dialog(const Widgets& content) {
-    const Widget sheet = column(content).gap(theme::margin).padding(1.5F * theme::margin).with<Image>(theme::shape::dialog);
+    const Widget sheet =
+        column(content).gap(theme::margin).padding(1.5F * theme::margin).with<Image>(theme::shape::dialog);
     const Widget veil = box(theme::shape::scrim).floating();
     veil.object().get<Image>()->bleeds = true;
     const Widget widget = stack({veil, sheet.place(Place::Fill, Place::Centre)}).padding(2.5F * theme::margin);

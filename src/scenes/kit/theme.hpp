@@ -69,7 +69,7 @@ inline constexpr Shape counter = outlined(theme::panel, line, radius, 2.5F);
 inline constexpr Shape selected = outlined(theme::selected, brass);
 inline constexpr Shape pill = flat(night.with_alpha(0.86F), round);
 inline constexpr Shape track = flat(night, round);
-inline constexpr Shape plain = flat(engine::white);     ///< Takes its image's colour.
+inline constexpr Shape plain = flat(engine::white);       ///< Takes its image's colour.
 inline constexpr Shape dot = flat(engine::white, round);  ///< The same, with round ends.
 
 inline constexpr Shape button = raised(gold, Color::rgb(0xE0A12A), Color::rgb(0x8F6210));
