@@ -99,7 +99,7 @@ SAME_AS_ENGLISH = {
     "de": {"1894 S Barber Dime", "Expedition", "Portugal - Escudo 1521"},
     "pt": {"1894 S Barber Dime", "Total"},
     "fr": {"Europe", "France - Louis IX, 1270", "Total", "Village"},
-    "it": {"Africa", "Australia"},
+    "it": {"Africa", "Australia", "Australia - 3 pence 1942"},
     "pl": {"Australia"},
 }
 
