@@ -57,6 +57,8 @@ std::vector<Layer> decode(std::string_view id, Vec2 centre, float side) {
                 path.line_to(point);
             else
                 bend_to(path, point, next_point());
+            if (verb[1] == Move || verb[1] == End)
+                path.close();
         }
     }
     return layers;

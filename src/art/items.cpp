@@ -53,7 +53,7 @@ void sign(Painter& painter, int rank) {
     const Vec2 flank[] = {{}, {0, -73}, on_dial(73 * 0.6F, 0.5F / points)};
     painter.fill(repeated(Path::polygon(flank), points), tones.middle.mixed(tones.dark, 0.35F));
     painter.transform(placed({}, 0.38F));
-    Die(painter, {metals[rank], Outline::Round, Rim::Plain}).stamp(emblem("icon/crown", {}, 66));
+    Die(painter, {metals[rank], Outline::Round, Rim::Plain}).stamp(emblem("icon/queen-crown", {}, 66));
 }
 
 void scroll(Painter& painter, int) {
@@ -73,7 +73,7 @@ void tome(Painter& painter, int) {
     painter.stroke(Path::rectangle({-32, -72, 86, 112}, 5), rgb(0xE8BE5A), 4);
     painter.fill(shape("M20 64 42 64 42 97 31 88 20 97Z"), rgb(0x8CC8FF));
     painter.transform(placed({11, -16}, 0.33F));
-    Die(painter, {.rim = Rim::Plain}).stamp(emblem("icon/crown", {}, 66));
+    Die(painter, {.rim = Rim::Plain}).stamp(emblem("icon/queen-crown", {}, 66));
 }
 
 /// The symbol of enlightenment: a lamp's flame in a sun.

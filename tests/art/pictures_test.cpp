@@ -1,5 +1,6 @@
 #include "art/pictures.hpp"
 
+#include "engine/ui/picture_cache.hpp"
 #include "platform/cairo/cairo_graphics.hpp"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,23 @@ TEST(Pictures, NoTwoCoinsAreAlike) {
             }
         }
     }
+}
+
+TEST(Pictures, ScrollingThroughEveryCoinAgainAndAgainKeepsTheCacheBounded) {
+    static int drawn;
+    drawn = 0;
+    platform::CairoGraphics graphics;
+    PictureCache cache(graphics, [](std::string_view id, Painter& painter, Vec2 size) {
+        ++drawn;
+        return art::draw_picture(id, painter, size);
+    });
+    for (int step = 0; step < 2 * 438; ++step) {
+        cache.get("badge/unknown", {65, 110});
+        cache.get("coin/" + std::to_string(step % 438), {140, 140});
+        ASSERT_LE(cache.bytes(), PictureCache::capacity);
+    }
+    // The coins are more than it holds, so each was forgotten; the picture that stayed on the screen was not.
+    EXPECT_EQ(drawn, 2 * 438 + 1);
 }
 
 /// The pattern of light and dark in the middle of a coin, whatever its metal: mean 0 and length 1.

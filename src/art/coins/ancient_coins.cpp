@@ -27,7 +27,7 @@ void oath(Die& die) {
 void hercules(Die& die) {
     die.raise(shape("M-30 48-32 26-20 12 6 14 12 48Z"));
     die.raise_line(shape("M22-52 26 46M-34-14-14 10"), 2.4F);
-    figure(die, {Dress::Seated, {-6, 0}, 1, {29, -30}});
+    figure(die, {Dress::Seated, {-6, 0}, 1, {29, -30}, {-20, -2}, true});
     die.raise(shape("O-32 26 17"));
     die.engrave(shape("O-32 26 12O-32 26 3"));
     die.legend("L·REGVLVS", on_left);
@@ -38,13 +38,13 @@ void axe_and_bowl(Die& die) {
     die.raise_line(shape("M20-46 20 48"), 4.5F);
     die.raise(shape("M28-38 12-38Q0-40-8-50-18-30-8-12 0-24 12-26L28-26Z"));
     die.raise(shape("M-46 6 2 6Q0 30-18 33L-12 44-32 44-26 33Q-44 30-46 6Z"));
-    die.engrave(shape("M-43 13-1 13"));
+    die.engrave(shape("M-43 13-1 13M-36 17-30 28M-22 17-22 30M-8 17-14 28M-4-41Q-11-30-4-21"));
     die.legend("CAESAR", on_left);
     die.legend("DICT", on_right);
 }
 
 void jug_and_staff(Die& die) {
-    die.wreath(68);
+    die.wreath(67);
     die.raise_line(shape("M-28-28C-48-34-46-10-34-4M24 30 26-12C44-22 38-46 22-42 12-38 16-24 26-29"), 3.6F);
     die.raise(shape("M-28-36-4-38-12-20C10-8 2 16-13 24L-8 31-30 31-25 24C-42 16-46-8-25-20Z"));
     die.inscribe("ITER", {0, 45}, 17);
@@ -54,12 +54,17 @@ void helios(Die& die) {
     die.raise(star({-50, -26}, 12, 9));
     quadriga(die, {0, 8});
     device(die, "icon/eagle-emblem", {-4, -50}, 24);
-    device(die, "icon/crab", {0, 63}, 15);
+    device(die, "icon/sad-crab", {0, 63}, 15);
 }
 
 void eagle_with_hare(Die& die) {
-    device(die, "icon/rabbit", {2, 46}, 29);
-    device(die, "icon/eagle-emblem", {0, -18}, 62);
+    // The hare hangs stretched out from the talons.
+    die.raise(shape("M26 40Q34 26 50 22 46 34 32 42ZM22 40Q24 28 36 20 36 32 28 42Z"));
+    die.raise(shape("O-37 38 5"));
+    die.raise(shape("M-34 40C-26 26 4 32 22 39Q34 34 44 50 36 55 26 51L30 64 24 65 14 53Q-2 56-16 52L-22 60-42 62-42 58"
+                    "-30 54Q-38 48-34 40Z"));
+    die.engrave(shape("O33 45 1M-16 52Q-12 42-22 39"), 1);
+    device(die, "icon/eagle-emblem", {0, -14}, 62);
 }
 
 void nike(Die& die) {
@@ -69,8 +74,11 @@ void nike(Die& die) {
 }
 
 void lion_and_bull(Die& die) {
-    die.raise(moved(emblem("icon/charging-bull", {-40, 2}, 46), Transform::scaling(-1, 1)));
-    device(die, "icon/lion", {-36, 0}, 46);
+    die.raise(shape("M40-24Q26-26 22-46 34-34 46-32Z"));
+    die.raise(shape("M74-22Q58-34 36-26 24-14 11 2 8 12 16 16 28 16 38 10 42 30 54 38L72 36Q80 8 74-22Z"));
+    die.raise(shape("M34-22Q16-22 10-42 24-30 40-29ZM44-18Q52-28 62-24 56-14 44-18Z"));
+    die.engrave(shape("O32-9 2O16 5 1M16 12 26 9M38 10Q46 2 46-8M54-6Q56 14 48 26M62-8Q66 14 58 32"));
+    device(die, "icon/lion", {-38, 0}, 46);
     die.raise_line(shape("M-60 46 60 46"), 3);
 }
 
@@ -95,8 +103,15 @@ void hieroglyphs(Die& die) {
     die.raise(mirrored(shape("O10 14 3O22 11 3O33 5 3")));
 }
 
+/// As a god he wears the ram's horn of Ammon.
+void alexander(Die& die) {
+    portrait(die, {Hair::Curly, Diadem, Beard::None, 7}, 1.18F, {0, 3});
+    die.raise(shape("M10-24C-8-40-34-20-24 4Q-16 22 4 16-12 12-14-2C-14-16-2-18 6-12Z"));
+    die.engrave(shape("M1-28 0-16M-9-27-6-15M-18-21-11-11M-24-11-14-6M-24 1-14 1M-18 11-11 7"), 1);
+}
+
 void pontic_god(Die& die) {
-    figure(die, {Dress::Armour, {6, 0}, -1.08F, {26, -18}});
+    figure(die, {Dress::Tunic, {6, 0}, -1.08F, {26, -18}});
     device(die, "icon/cornucopia", {34, -16}, 19);
     device(die, "icon/vine-leaf", {-28, -28}, 13);
     device(die, "icon/deer", {-30, 28}, 23);
@@ -123,8 +138,8 @@ void temple_cup(Die& die) {
         shape("M-34-22 34-22 29-16Q28 10 4 16L4 24 9 28 4 32 5 40 20 48-20 48-5 40-4 32-9 28-4 24-4 16Q-28 10-29-16Z"));
     die.raise(mirrored(shape("O6-26 3O17-26 3O28-26 3")));
     die.inscribe("שה", {0, -44}, 20);
-    die.eastern_legend("שקל", {0.23F, 0.3F, 22});
-    die.eastern_legend("ישראל", {0.77F, 0.3F, 22});
+    die.eastern_legend("שקל", {0.23F, 0.3F, 17});
+    die.eastern_legend("ישראל", {0.77F, 0.3F, 17});
 }
 
 void pomegranates(Die& die) {
@@ -132,7 +147,7 @@ void pomegranates(Die& die) {
     const Path fruit = shape("M-4-11-8-21-3-18 0-23 3-18 8-21 4-11C20-4 12 13 0 13-12 13-20-4-4-11Z");
     for (const float side : {-1, 0, 1})
         die.raise(moved(fruit, placed({side * 33, side == 0 ? -30.F : -6.F}, 1, side * 0.16F)));
-    die.eastern_legend("ירושלים הקדושה", {0, 0.7F, 21});
+    die.eastern_legend("ירושלים הקדושה", {0, 0.7F, 17});
 }
 
 void victory_and_palm(Die& die) {
@@ -151,8 +166,8 @@ void parthian_horse(Die& die) {
 }
 
 void temple(Die& die) {
-    device(die, "icon/greek-temple", {0, 4}, 50);
-    die.inscribe("NE    PT", {0, -42}, 14);
+    device(die, "icon/greek-temple", {0, 12}, 60);
+    die.inscribe("NE    PT", {0, -40}, 14);
     die.legend("CN·DOMITIVS·L·F·IMP", all_round);
 }
 
@@ -176,7 +191,7 @@ void justice(Die& die) {
 
 void jupiter(Die& die) {
     die.raise_line(shape("M30-46 32 46M28 14-4 14M22 14 22 44M0 14 0 44"), 3);
-    figure(die, {Dress::Seated, {10, 0}, -1, {36, -16}, {-20, -36}});
+    figure(die, {Dress::Seated, {10, 0}, -1, {36, -16}, {-20, -36}, true});
     figure(die, {Dress::Wings, {-28, -32}, 0.32F});
     device(die, "icon/eagle-emblem", {-38, 26}, 16);
     die.legend("IOVI VICTORI", {0, 0.6F});
@@ -202,8 +217,8 @@ void address(Die& die) {
 
 void faun(Die& die) {
     die.raise_line(shape("M-20 14C-44 4-34 40-50 34"), 4);
-    figure(die, {Dress::Seated, {-10, 2}, 1.15F, {26, -26}, {-20, 20}});
-    die.raise(shape("M12-46 38-46Q36-32 27-31L31-25 19-25 23-31Q14-32 12-46ZM-16-50-20-64-10-54Z"));
+    figure(die, {Dress::Seated, {-10, 2}, 1.15F, {26, -26}, {-20, 20}, true});
+    die.raise(shape("M12-46 38-46Q36-32 27-31L31-25 19-25 23-31Q14-32 12-46ZM-13-47-19-58-9-52Z"));
     die.legend("N", on_left);
     die.legend("AXI ON", on_right);
 }
@@ -219,10 +234,10 @@ void two_victories(Die& die) {
 }
 
 void brutus(Die& die) {
-    die.wreath(73);
-    portrait(die, {Hair::Cropped, None, Beard::Short, 15}, 0.8F, {0, 6});
+    die.wreath(69);
+    portrait(die, {Hair::Cropped, None, Beard::Short, 15}, 0.8F, {0, 8});
     const SavedState saved(die.painter());
-    die.painter().transform(placed({}, 0.8F));
+    die.painter().transform(placed({}, 0.76F));
     die.legend("BRVTVS  IMP", {0, 0.6F, 19});
 }
 
@@ -243,7 +258,7 @@ constexpr Ancient ancients[] = {
     {Gold, nike, {Hair::Long, Helmet}},
     {Electrum, punches, {}, "", lion_and_bull},
     {Gold, hieroglyphs, {}, "", [](Die& die) { horse(die, {2, 2}, 1.15F, true); }},
-    {Gold, [](Die& die) { device(die, "icon/trireme", {}, 74); }, {Hair::Long, Diadem, Beard::None, 7}},
+    {Gold, [](Die& die) { device(die, "icon/trireme", {}, 74); }, {}, "", alexander},
     {Gold, pontic_god, {Hair::Curly, Diadem, Beard::Short, 8}},
     {Silver, victorious_chariot, {}, "", arethusa},
     {Silver, pomegranates, {}, "", temple_cup},
@@ -271,7 +286,7 @@ void draw_face(Painter& painter, int number) {
     if (const auto design = Reverse ? coin.reverse : coin.obverse)
         return design(die);
     portrait(die, coin.sitter, coin.legend.empty() ? 1.18F : 1.05F, {0, 3});
-    die.legend(coin.legend, {0, 0.8F});
+    die.legend(coin.legend, {0, 0.76F});
 }
 
 constexpr Family faces[] = {{"ancient/#/obverse", draw_face<false>, std::size(ancients)},

@@ -1,14 +1,12 @@
 #include "art/coins/die.hpp"
 
-#include "art/icons.hpp"
-
 namespace art {
 namespace {
 
 constexpr float coin_radius = 95;
 constexpr float field_radius = 84;
 constexpr float core_radius = 58;
-constexpr float legend_radius = 68;
+constexpr float legend_radius = 67.5F;
 
 Path polygon_with_round_corners(int sides, float radius, float bulge) {
     std::vector<Vec2> points;
@@ -135,11 +133,11 @@ Die::Die(Painter& painter, const Blank& blank) : painter_(painter), saved_(paint
 
     const Color border = tones_.dark.with_alpha(0.8F);
     if (blank.rim == Rim::Beads)
-        beads(79.5F, hammered ? 52 : 48, hammered ? 2.1F : 1.5F);
+        beads(80, hammered ? 52 : 48, hammered ? 2.1F : 1.5F);
     else if (blank.rim == Rim::Teeth)
-        painter.fill(repeated(shape("M-2-83 2-83 1-78-1-78Z"), 60), border);
+        painter.fill(repeated(shape("M-2-83 2-83 1-79-1-79Z"), 60), border);
     else if (blank.rim == Rim::Rope)
-        painter.fill(repeated(shape("M-5-77-1-82 4-82 0-77Z"), 48), border);
+        painter.fill(repeated(shape("M-4-79-1-83 4-83 1-79Z"), 48), border);
 }
 
 void Die::inlay(Metal core) {
@@ -162,7 +160,7 @@ void Die::tone_field() {
 }
 
 void Die::sunburst() {
-    painter_.fill(repeated(shape("M0 0-4-58 4-58Z"), 22), tones_.shine.with_alpha(0.55F));
+    painter_.fill(repeated(shape("M0 0-4-40 0-58 4-40Z"), 20), tones_.shine.with_alpha(0.55F));
 }
 
 void Die::raise(const Path& path) {
@@ -247,34 +245,15 @@ void Die::stars(int count, float from, float to, int points) {
 }
 
 void Die::wreath(float radius, Vec2 centre) {
-    constexpr int pairs = 9;
-    const float size = radius / 72;
+    constexpr int pairs = 12;
+    const float size = radius / 84;
     Path branch;
     for (int pair = 0; pair < pairs; ++pair) {
         const float turns = 0.49F - 0.41F * pair / (pairs - 1);
-        for (const float splay : {-0.1F, 0.06F})
+        for (const float splay : {-0.09F, 0.045F})
             branch.add(leaf(), placed(on_dial(radius, turns), size, turns - 0.25F + splay));
     }
     stamp(moved(mirrored(branch.add(shape("M0 0 12 11 6 12Z"), placed({0, radius}, size))), placed(centre)));
-}
-
-Path emblem(std::string_view icon_id, Vec2 centre, float radius) {
-    if (icon_id == crescent_and_star) {
-        Path crescent = Path().arc({}, 46, 0.6F, 2 * pi - 0.6F).arc({12, 0}, 36.7F, 1.75F * pi, 0.25F * pi).close();
-        return moved(crescent.add(star({}, 19), placed({26, 0}, 1, -0.25F)), placed(centre, radius / 52));
-    }
-    const Path outline = icon(icon_id, {}, 1);
-    Vec2 low{1, 1};
-    Vec2 high{-1, -1};
-    for (const Vec2 point : outline.points()) {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    const Vec2 middle = (low + high) * 0.5F;
-    float reach = 0.1F;
-    for (const Vec2 point : outline.points())
-        reach = std::max(reach, (point - middle).length());
-    return moved(outline, placed(centre, radius / reach) * placed(middle * -1));
 }
 
 Path leaf() {

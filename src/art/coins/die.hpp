@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/drawing.hpp"
+#include "art/coins/emblems.hpp"
 
 namespace art {
 
@@ -81,12 +81,6 @@ private:
     SavedState saved_;
     Tones tones_;
 };
-
-/// An emblem that the icon set lacks; `emblem` takes it in place of an icon's id.
-inline constexpr char crescent_and_star[] = "crescent and star";
-
-/// An icon's outline, as large as fits into the given circle.
-Path emblem(std::string_view icon_id, Vec2 centre, float radius);
 
 /// A pointed leaf from the origin to (0, -20).
 Path leaf();

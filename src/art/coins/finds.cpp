@@ -27,12 +27,12 @@ constexpr Sitter head_left(Hair hair, Headwear headwear = None, Beard beard = Be
 
 constexpr Find first_expedition[] = {
     {"JOSEON", "1 HWAN", 1893, Silver, "icon/sea-dragon"},
-    {"ETAT DU CONGO", "5 FR", 1887, Steel, nullptr, head_left(Cropped, None, Beard::Long)},
+    {"ETAT DU CONGO", "5 FRANCS", 1887, Steel, nullptr, head_left(Cropped, None, Beard::Long)},
     {"OTTOMAN EMPIRE", "100 KURUSH", 1876, Gold, crescent_and_star},
-    {"CATALUÑA", "6 QUARTOS", 1836, Copper, "icon/crown"},
+    {"CATALUÑA", "6 QUARTOS", 1836, Copper, "icon/queen-crown"},
     {"BONAPARTE", "1 FRANC", 1802, Silver, nullptr, head(Cropped)},
     {"BOHEMIA", "1 DUCAT", 1705, Gold, "icon/lion"},
-    {"CENTRO DE AMERICA", "8 E", 1824, Electrum, "icon/peaks"},
+    {"CENTRO DE AMERICA", "8 ESCUDOS", 1824, Gold, "icon/peaks"},
 };
 
 constexpr Find australia[] = {
@@ -43,29 +43,29 @@ constexpr Find australia[] = {
     {"SYDNEY MINT", "SOVEREIGN", 1857, Gold, nullptr, head_left(Bun, Laurel)},
     {"GEORGIVS VI", "FLORIN", 1938, Silver, nullptr, head_left(Cropped)},
     {"GEORGIVS V", "SOVEREIGN", 1911, Gold, nullptr, head_left(Cropped, None, Beard::Short)},
-    {"EDWARDVS VII", "SOVEREIGN", 1902, Electrum, nullptr, head(Receding, None, Beard::Short)},
+    {"EDWARDVS VII", "SOVEREIGN", 1902, Gold, nullptr, head(Receding, None, Beard::Short)},
     {"VICTORIA", "SOVEREIGN", 1893, Gold, nullptr, head_left(Long, Coronet)},
     {"CORONATION", "2 POUNDS", 1902, Gold, "icon/mounted-knight"},
-    {"NEW SOUTH WALES", "15 PENCE", 1813, Silver, "icon/crown"},
-    {"ADELAIDE", "1 POUND", 1852, Gold, "icon/crown"},
+    {"NEW SOUTH WALES", "15 PENCE", 1813, Silver, "icon/queen-crown"},
+    {"ADELAIDE", "1 POUND", 1852, Gold, royal_crown},
 };
 
 constexpr Find africa[] = {
     {"MOROCCO", "10 MAZUNAS", 1898, Bronze, "icon/rub-el-hizb"},
     {"ETHIOPIA", "50 MATONAS", 1930, Steel, "icon/lion"},
     {"MOROCCO", "10 DIRHAMS", 1882, Silver, "icon/arabic-door"},
-    {"S. TOME E PRINCIPE", "50 C", 1929, Brass, nullptr, head_left(Long, Cap)},
-    {"TUNISIE", "50 C", 1916, Silver, "icon/olive"},
+    {"S. TOME E PRINCIPE", "50 CENTAVOS", 1929, Brass, nullptr, head_left(Long, Cap)},
+    {"TUNISIE", "50 CENTIMES", 1916, Silver, "icon/olive"},
     {"LIBERIA", "1 CENT", 1847, Copper, "icon/palm-tree"},
     {"EGYPT", "4 PARA", 1916, Verdigris, crescent_and_star},
     {"MAURITIUS", "5 CENTS", 1883, Bronze, nullptr, head_left(Bun, Coronet)},
-    {"ANGOLA", "½ MACUTA", 1858, Copper, "icon/crown"},
+    {"ANGOLA", "½ MACUTA", 1858, Copper, royal_crown},
     {"EGYPT", "20 PIASTRES", 1916, Silver, "icon/egyptian-sphinx"},
     {"MOÇAMBIQUE", "40 REIS", 1840, Verdigris, "icon/caravel"},
     {"LIBERIA", "2 CENTS", 1847, Copper, nullptr, head_left(Long, Cap)},
-    {"TUNISIE", "20 FR", 1904, Gold, "icon/palm-tree"},
+    {"TUNISIE", "20 FRANCS", 1904, Gold, "icon/palm-tree"},
     {"ANGOLA", "4 MACUTAS", 1796, Silver, "icon/elephant"},
-    {"MAROC", "50 C", 1921, Steel, "icon/round-star"},
+    {"MAROC", "50 CENTIMES", 1921, Steel, "icon/round-star"},
     {"MOÇAMBIQUE", "4000 REIS", 1755, Gold, "icon/jerusalem-cross"},
     {"ALGIERS", "SULTANI", 1575, Gold, "icon/crossed-sabres"},
     {"TUNIS", "25 PIASTRES", 1891, Electrum, crescent_and_star},
@@ -78,31 +78,31 @@ constexpr Find africa[] = {
 };
 
 constexpr Find south_america[] = {
-    {"HONDURAS", "10 C", 1954, Steel, "icon/mayan-pyramid"},
+    {"HONDURAS", "10 CENTAVOS", 1954, Steel, "icon/mayan-pyramid"},
     {"MEXICO", "¼ REAL", 1834, Copper, "icon/agave"},
-    {"URUGUAY", "5 C", 1857, Bronze, "icon/heraldic-sun"},
-    {"NICARAGUA", "10 C", 1887, Silver, "icon/peaks"},
-    {"CHILE", "20 C", 1925, Steel, "icon/condor-emblem"},
-    {"URUGUAY", "10 C", 1877, Silver, "icon/horse-head"},
-    {"PANAMA", "10 C", 1904, Silver, nullptr, head_left(Cropped, Helmet, Beard::Short)},
+    {"URUGUAY", "5 CENTESIMOS", 1857, Bronze, "icon/heraldic-sun"},
+    {"NICARAGUA", "10 CENTAVOS", 1887, Silver, "icon/peaks"},
+    {"CHILE", "20 CENTAVOS", 1925, Steel, "icon/condor-emblem"},
+    {"URUGUAY", "10 CENTESIMOS", 1877, Silver, "icon/horse-head"},
+    {"PANAMA", "10 CENTESIMOS", 1904, Silver, nullptr, head_left(Cropped, Helmet, Beard::Short)},
     {"ECUADOR", "2 DECIMOS", 1912, Steel, nullptr, head_left(Curly)},
-    {"HAITI", "50 C", 1828, Silver, "icon/palm-tree"},
-    {"PANAMA", "2½ C", 1896, Brass, "icon/caravel"},
+    {"HAITI", "50 CENTIMES", 1828, Silver, "icon/palm-tree"},
+    {"PANAMA", "2½ CENTESIMOS", 1896, Brass, "icon/caravel"},
     {"VENEZUELA", "2 BOLIVARES", 1945, Silver, nullptr, head_left(Receding)},
     {"GUATEMALA", "½ REAL", 1861, Steel, "icon/hummingbird"},
     {"HAITI", "1 GOURDE", 1882, Silver, nullptr, head(Bun, Diadem)},
     {"PERU", "8 REALES", 1831, Silver, "icon/cornucopia"},
-    {"BRAZIL", "20 REIS", 1869, Bronze, nullptr, head(Cropped, None, Beard::Long)},
-    {"PARAGUAY", "4 C", 1870, Copper, "icon/round-star"},
+    {"BRASIL", "20 REIS", 1869, Bronze, nullptr, head(Cropped, None, Beard::Long)},
+    {"PARAGUAY", "4 CENTESIMOS", 1870, Copper, "icon/round-star"},
     {"ARGENTINA", "2 REALES", 1861, Verdigris, "icon/sunrise"},
     {"BOLIVIA", "4 SOLES", 1857, Silver, nullptr, head(Curly, Laurel)},
     {"HAWAII", "HAPALUA", 1883, Steel, nullptr, head(Curly, None, Beard::Short)},
     {"PERU", "8 REALES", 1835, Silver, "icon/sun"},
-    {"VENEZUELA", "100 B", 1889, Gold, nullptr, head(Receding)},
+    {"VENEZUELA", "100 BOLIVARES", 1889, Gold, nullptr, head(Receding)},
     {"COLOMBIA", "16 PESOS", 1842, Gold, "icon/condor-emblem"},
     {"REP. DOMINICANA", "1 PESO", 1955, Silver, "icon/open-book"},
-    {"RIO DE LA PLATA", "8 R", 1815, Silver, "icon/heraldic-sun"},
-    {"COSTA RICA", "8 REALES", 1831, Steel, "icon/baobab"},
+    {"RIO DE LA PLATA", "8 REALES", 1815, Silver, "icon/heraldic-sun"},
+    {"COSTA RICA", "8 REALES", 1831, Steel, "icon/beech"},
     {"MEXICO", "20 PESOS", 1901, Gold, "icon/eagle-emblem"},
     {"COLOMBIA", "20 PESOS", 1868, Electrum, nullptr, head_left(Long, Coronet)},
     {"LIMA", "8 ESCUDOS", 1768, Gold, "icon/jerusalem-cross"},
@@ -114,7 +114,7 @@ constexpr Find europe[] = {
     {"SERBIA", "5 DINARA", 1879, Silver, nullptr, head_left(Cropped)},
     {"NORGE", "2 KRONER", 1906, Steel, "icon/lion"},
     {"BULGARIA", "10 LEVA", 1979, Silver, "icon/rose"},
-    {"ΕΛΛΑΣ", "5 ΛΕΠΤΑ", 1841, Copper, "icon/crown"},
+    {"ΕΛΛΑΣ", "5 ΛΕΠΤΑ", 1841, Copper, royal_crown},
     {"DANMARK", "10 KRONER", 0, Brass, "icon/mermaid"},
     {"ISLAND", "10 KRONUR", 1930, Silver, "icon/drakkar"},
     {"HIBERNIA", "½ PENNY", 1794, Verdigris, "icon/harp"},
@@ -127,12 +127,12 @@ constexpr Find europe[] = {
     {"TRANSYLVANIA", "TALER", 1660, Silver, "icon/guarded-tower"},
     {"ITALIA", "500 LIRE", 1957, Silver, "icon/caravel"},
     {"AUSTRIA", "10 DUCATS", 0, Gold, "icon/hawk-emblem"},
-    {"BELGIQUE", "40 FR", 1834, Gold, nullptr, head(Cropped, Ivy)},
+    {"BELGIQUE", "40 FRANCS", 1834, Gold, nullptr, head(Cropped, Ivy)},
     {"HOLLANDIA", "10 DUCATS", 1687, Gold, "icon/mounted-knight"},
     {"РОССІЯ", "10 РУБЛЕЙ", 1762, Gold, nullptr, head(Long, Coronet)},
     {"VENETIA", "10 DUCATI", 1694, Electrum, "icon/lion"},
     {"LVDOVICVS IX", "ECU", 1270, Gold, "icon/fleur-de-lys"},
-    {"ALBANIA", "100 FR", 1926, Gold, "icon/eagle-emblem"},
+    {"ALBANIA", "100 FRANGA", 1926, Gold, "icon/eagle-emblem"},
     {"FRANCE", "5 FRANCS", 1803, Silver, nullptr, head(Cropped)},
     {"TRANSYLVANIA", "10 DUCATS", 1616, Gold, nullptr, head(Cropped, Cap, Beard::Long)},
     {"PORTVGALIA", "ESCUDO", 1521, Gold, "icon/gothic-cross"},
@@ -145,7 +145,7 @@ constexpr Find europe[] = {
     {"EDWARDVS VIII", "5 POUNDS", 1937, Gold, nullptr, head_left(Cropped)},
 };
 
-constexpr Find napoleon{"NAPOLEON EMPEREUR", "40 FR", 1811, Gold, nullptr, head_left(Cropped, Laurel)};
+constexpr Find napoleon{"NAPOLEON EMPEREUR", "40 FRANCS", 1811, Gold, nullptr, head_left(Cropped, Laurel)};
 constexpr const Find* prizes[] = {&napoleon, std::end(australia) - 1, std::end(africa) - 1, std::end(south_america) - 1,
                                   std::end(europe) - 1};
 
@@ -156,15 +156,18 @@ void strike(Painter& painter, const Find& find, int number) {
     Die die(painter, {find.metal, hammered ? Outline::Hammered : Outline::Round,
                       hammered ? Rim::Beads : rims[number % 3], find.year});
     if (find.emblem) {
-        die.stamp(emblem(find.emblem, {}, 55));
+        die.beads(56, 60, 0.9F);
+        die.stamp(emblem(find.emblem, {}, 51));
     } else {
         Sitter sitter = find.sitter;
         sitter.features = find.year;
         die.tone_field();
-        portrait(die, sitter);
+        // Tall headwear and long beards must stay clear of the legends.
+        const bool tall = sitter.beard == Beard::Long || sitter.headwear == Helmet || sitter.headwear == Crown;
+        portrait(die, sitter, tall ? 0.88F : 0.98F);
     }
-    die.legend(find.legend, {0, 0.5F, 18});
-    die.legend(find.year > 0 ? find.value + (" · " + std::to_string(find.year)) : find.value, {0.5F, 0.42F, 15});
+    die.legend(find.legend, {0, 0.48F, 18});
+    die.legend(find.year > 0 ? find.value + (" · " + std::to_string(find.year)) : find.value, {0.5F, 0.46F, 15});
 }
 
 template <const Find* Region>
@@ -179,7 +182,7 @@ void draw_prize(Painter& painter, int region) {
     painter.fill(Path::circle({}, 81), rgb(0x5A1620));
     painter.transform(placed({}, 0.79F));
     strike(painter, *prizes[region], region);
-    sparkle(painter, {-62, -66}, 24);
+    sparkle(painter, {-72, -72}, 22);
 }
 
 constexpr Family finds[] = {

@@ -58,7 +58,7 @@ void dress_hair(Die& die, Hair hair, Scatter& scatter) {
     }
     const Path mass =
         shape(hair == Hair::Receding
-                  ? "M8-46Q-6-40-14-50C-46-42-46-4-24 20Q-13 14-12 2-12-12-2-10L2-2Q10-12 8-24 2-34 8-46Z"
+                  ? "M17-46C0-58-34-54-39-26Q-43 2-24 20-13 14-12 2-12-12-2-10L2-2Q9-12 8-24 2-38 17-46Z"
                   : "M29-31C28-60-30-64-39-26Q-43 2-24 21-13 14-12 2-12-12-2-10L2-1Q9-10 9-19 17-21 18-28Z");
     die.raise(mass);
     locks(die, mass, hair == Hair::Curly ? curl : wavy_lock, hair == Hair::Curly ? 9 : 7.5F, scatter);
@@ -113,9 +113,45 @@ void put_on(Die& die, Headwear headwear) {
     }
 }
 
+struct Joint {
+    Vec2 at;
+    float radius;
+};
+
+/// An arm or a leg that swells and tapers from joint to joint.
+Path limb(std::initializer_list<Joint> joints) {
+    std::vector<Vec2> outline;
+    for (const Joint* joint = joints.begin(); joint != joints.end(); ++joint) {
+        const Vec2 along =
+            std::min(joint + 1, joints.end() - 1)->at - (joint == joints.begin() ? joint : joint - 1)->at;
+        const Vec2 across = Vec2{-along.y, along.x} * (joint->radius / along.length());
+        outline.insert(outline.begin(), joint->at - across);
+        outline.push_back(joint->at + across);
+    }
+    // Doubling the corners at both ends keeps the rounding from shortening the limb.
+    outline.insert(outline.begin() + joints.size(), {outline[joints.size() - 1], outline[joints.size()]});
+    outline.insert(outline.end(), {outline.back(), outline.front()});
+    return rounded(outline);
+}
+
 void arm(Die& die, Vec2 shoulder, Vec2 hand) {
     const Vec2 elbow = (shoulder + hand) * 0.5F + Vec2{hand.x > 0 ? 0.F : -3.F, 6};
-    die.raise_line(Path().move_to(shoulder).line_to(elbow).line_to(hand), 3.8F);
+    die.raise(limb({{shoulder, 3.6F}, {elbow, 3}, {hand, 1.6F}}).add(Path::circle(hand, 2.5F)));
+}
+
+void leg(Die& die, Vec2 hip, Vec2 knee, Vec2 ankle) {
+    die.raise(moved(shape("M-3-2 2-2 9 3 9 4-3 4Z"), placed(ankle)));
+    die.raise(limb(
+        {{hip, 6}, {(hip + knee) * 0.5F, 5.6F}, {knee, 3.2F}, {knee * 0.65F + ankle * 0.35F, 4.6F}, {ankle, 1.9F}}));
+}
+
+void horse_leg(Die& die, Vec2 top, Vec2 knee, Vec2 fetlock, Vec2 hoof) {
+    die.raise(limb({{top, 7.5F},
+                    {top * 0.25F + knee * 0.75F, 3.2F},
+                    {knee, 3.2F},
+                    {(knee + fetlock) * 0.5F, 1.6F},
+                    {fetlock, 2.4F},
+                    {hoof, 3.2F}}));
 }
 
 }  // namespace
@@ -137,9 +173,10 @@ void portrait(Die& die, const Sitter& sitter, float scale, Vec2 centre) {
         die.engrave(shape("M-22 44Q-4 58 16 52M-28 50Q-12 60 2 60O-20 44 3"));
     }
     if (sitter.beard != Beard::None) {
-        const Path beard =
-            shape(sitter.beard == Beard::Long ? "M-2-2Q10 16 24 15L34 14 34 19 24 23 33 26Q40 42 38 56 8 50-3 22Z"
-                                              : "M-2-2Q8 18 24 16L34 14 34 19 24 23 32 26Q42 42 24 44 2 42-3 18Z");
+        static constexpr const char* beards[] = {"M-2-2Q4 24 22 29L31 28Q40 44 24 45 2 42-3 18Z",
+                                                 "M-2-2Q8 18 24 16L34 14 34 19 24 23 32 26Q42 42 24 44 2 42-3 18Z",
+                                                 "M-2-2Q10 16 24 15L34 14 34 19 24 23 33 26Q40 40 34 52 8 48-3 22Z"};
+        const Path beard = shape(beards[static_cast<int>(sitter.beard) - 1]);
         die.raise(beard);
         locks(die, beard, wavy_lock, 6.5F, scatter);
     }
@@ -155,39 +192,53 @@ void figure(Die& die, const Figure& pose) {
         die.engrave(shape("M-28-30Q-30-10-27 6M-22-34Q-25-16-22-2M-15-34Q-19-20-16-8"), 1);
     }
     arm(die, {-7, -28}, pose.back_hand);
-    if (pose.dress == Dress::Armour) {
-        die.raise_line(shape("M-4 6-6 28-11 48-5 49M5 6 10 27 8 48 15 49"), 5.5F);
-        die.raise(shape("M-10-32Q0-36 10-32L8-10 13 12Q0 17-12 12L-7-10Z"));
+    if (pose.dress == Dress::Armour || pose.dress == Dress::Tunic) {
+        die.raise(shape("M-8-32Q-20-10-19 22L-12 18-6-10Z"));
+        leg(die, {-4, 4}, {-6, 26}, {-11, 46});
+        leg(die, {4, 4}, {10, 25}, {8, 46});
+        die.raise(shape("M-10-32Q0-36 10-32 11-20 7-10L13 12Q0 17-12 12L-7-10Q-11-20-10-32Z"));
         die.engrave(shape("M-7-9 8-9M-5-6-7 12M0-6 0 14M5-6 8 12M-6-22Q0-18 7-22"), 1);
     } else if (pose.dress == Dress::Seated) {
-        die.raise_line(shape("M0 10 20 16 12 42 20 44"), 6.5F);
-        die.raise_line(shape("M-2 8 26 6 29 40 37 42"), 7);
-        die.raise(shape("M-11-31Q0-36 10-31L6-8 9 4Q4 18-12 14L-8-8Z"));
-        die.engrave(shape("M-6-21Q0-17 7-21M0-18 0-4M-9 2Q0 0 8 6"), 1);
+        leg(die, {0, 10}, {22, 14}, {12, 41});
+        leg(die, {-4, 8}, {28, 6}, {29, 40});
+        die.raise(shape("M-12-30Q0-37 12-30 11-16 7-8L8 4-10 6Q-7-10-12-30Z"));
+        die.raise(shape("M-11 0Q0 2 12-1L16 14Q8 16 6 28-2 18-12 16-15 8-11 0Z"));
+        die.engrave(shape("M-7-21Q-3-17 1-21 5-17 9-21M1-18 0-4M-9 5Q0 10 11 3M-8 11Q4 14 12 8"), 1);
     } else {
         die.raise(shape("M-9-32Q0-35 9-32L7-14Q14 14 16 48 0 53-17 48-10 14-6-14Z"));
         die.engrave(shape("M-6-14 7-14M-3-11Q-6 20-10 47M1-11 0 48M4-11Q10 16 9 48M-6-30 4-16"), 1);
     }
     arm(die, {7, -28}, pose.front_hand);
     die.raise(shape("M-3-33-4-37C-11-44-5-53 2-51Q7-50 7-45L9-41 7-40Q7-36 3-36L3-33Z"));
-    if (pose.dress == Dress::Armour)
-        die.raise(shape("M8-46C6-60-14-58-12-38L-6-42Z"));
-    else
-        die.engrave(shape("M5-48Q-1-46-4-39"), 1);
+    die.engrave(shape("M3-44 4-44"), 1.2F);
+    if (pose.bearded)
+        die.raise(shape("M-1-42Q3-38 8-39L7-31Q-1-32-1-42Z"));
+    if (pose.dress == Dress::Armour) {
+        die.raise(shape("M5-57C-4-64-17-56-15-38Q-10-52 3-52Z"));
+        die.raise(shape("M9-46C5-58-12-55-8-38L-2-40-1-46Z"));
+    } else {
+        die.raise(shape("M7-48C2-57-12-52-8-43Q-12-38-5-37-1-46 7-48Z"));
+    }
 }
 
 void horse(Die& die, Vec2 centre, float scale, bool galloping) {
     const SavedState saved(die.painter());
     die.painter().transform(facing(centre, scale));
     die.raise(shape("M-36-10C-58-18-48 6-60 20-42 16-46-2-36-4Z"));
-    die.raise_line(
-        shape(galloping ? "M-22 6-20 22-34 32-37 42M18 4 40 12 42 28" : "M-22 6-21 24-23 32-19 46M14 6 13 46"), 4);
-    die.raise_line(
-        shape(galloping ? "M-30 4-34 20-46 26-52 38M20 0 44-2 54 10" : "M-30 4-32 22-38 30-37 46M20 4 23 26 22 46"),
-        4.4F);
-    die.raise(shape("M26-44C10-44 4-28-2-16L10-16Z"));
+    if (galloping) {
+        horse_leg(die, {-22, 4}, {-24, 24}, {-34, 36}, {-36, 42});
+        horse_leg(die, {18, 4}, {40, 12}, {40, 25}, {37, 30});
+        horse_leg(die, {-28, 2}, {-40, 23}, {-50, 33}, {-53, 39});
+        horse_leg(die, {20, -2}, {44, -3}, {52, 8}, {53, 14});
+    } else {
+        horse_leg(die, {-20, 4}, {-24, 27}, {-21, 41}, {-19, 46});
+        horse_leg(die, {14, 4}, {13, 27}, {12, 41}, {13, 46});
+        horse_leg(die, {-28, 2}, {-36, 27}, {-37, 41}, {-36, 46});
+        horse_leg(die, {20, 2}, {34, 20}, {29, 32}, {25, 36});
+    }
+    die.raise(shape("M27-44Q18-48 10-44L13-41Q6-40 2-34L7-33Q0-29-3-23L2-23Q-4-19-6-14L10-14Z"));
     die.raise(shape("M-38-6Q-34-18-18-15-4-11 4-16 12-38 26-42L29-50 32-41Q40-36 48-22 46-15 40-18L29-26Q26-16 29-4"
-                    " 30 8 20 14 0 16-18 10L-31 22Q-42 8-38-6Z"));
+                    " 30 8 20 14 0 16-18 10-24 14-32 14-41 6-38-6Z"));
     die.engrave(shape("O34-34 1M12-8Q10 4 16 10M-20-6Q-16 4-22 12M42-27 37-21"), 1);
 }
 

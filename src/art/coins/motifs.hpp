@@ -6,7 +6,7 @@
 namespace art {
 
 enum class Hair : std::uint8_t { Cropped, Curly, Receding, Long, Bun };
-enum class Beard : std::uint8_t { None, Short, Long };
+enum class Beard : std::uint8_t { None, Chin, Short, Long };
 enum class Headwear : std::uint8_t { None, Laurel, Diadem, Ivy, Crown, Coronet, Helmet, Cap };
 
 struct Sitter {
@@ -21,7 +21,7 @@ struct Sitter {
 /// A head in profile that, at scale 1, just fills the space inside a legend.
 void portrait(Die& die, const Sitter& sitter, float scale = 1, Vec2 centre = {});
 
-enum class Dress : std::uint8_t { Robe, Wings, Armour, Seated };
+enum class Dress : std::uint8_t { Robe, Wings, Armour, Tunic, Seated };
 
 struct Figure {
     Dress dress = Dress::Robe;
@@ -29,6 +29,7 @@ struct Figure {
     float scale = 1;  ///< At 1 it is 100 high and faces right; a negative scale makes it face left.
     Vec2 front_hand = {28, -22};
     Vec2 back_hand = {-20, -2};
+    bool bearded = false;
 };
 
 void figure(Die& die, const Figure& pose);

@@ -18,13 +18,13 @@ void sunrise_over_mountain(Die& die) {
 }
 
 void eagle_with_punch(Die& die) {
-    die.wreath(50);
+    die.wreath(52);
     die.raise_line(shape("M-8 28-30 34M8 28 32 24M8 28 32 30M8 28 30 36"), 1.5F);
     for (const float x : {-14, -22, -29})
         die.raise(moved(leaf(), placed({x, 32}, 0.5F, -0.15F)));
     device(die, "icon/eagle-emblem", {0, 6}, 44);
     for (int i = 0; i < 13; ++i)
-        die.stamp(star(on_dial(i % 2 ? 42 : 50, (i - 6) * 0.012F), 3));
+        die.stamp(star(Vec2{0, -14} + on_dial(i % 2 ? 22 : 29, (i - 6) * 0.019F), 2.8F));
     die.raise(shape("M-9-2 9-2 9 12 0 21-9 12Z"));
     die.engrave(shape("M-9 3 9 3M-4 3-4 16M0 3 0 20M4 3 4 16"), 0.9F);
     die.raise(Path::ellipse({-24, -6}, {11, 8}));
@@ -54,23 +54,29 @@ void eagle_in_wreath(Die& die) {
 
 void king_enthroned(Die& die) {
     die.raise_line(shape("M-25 44-25-30Q-22-46 0-55 22-46 25-30L25 44M-34 46 34 46M-25 14 25 14M-16 2-19-30"), 2.6F);
-    die.raise(shape("M-10-18 10-18 20-2 14 4 19 16 16 42-16 42-19 16-14 4-20-2Z"));
-    die.engrave(shape("M-14 16Q0 24 14 16M-8 22-9 41M8 22 9 41M0-16 0 12"));
-    die.raise(shape("O0-25 8O17-7 5"));
-    die.raise(shape("M-8-30-10-42-4-36 0-44 4-36 10-42 8-30Z"));
-    die.engrave(shape("M-4-26-2-26M2-26 4-26M-2-21 2-21"));
-    device(die, "icon/lion", {-42, 2}, 14);
-    device(die, "icon/lion", {42, 2}, 14);
+    die.raise(shape("M-7-18Q-18-16-19 2L-21 16Q-18 30-21 43L21 43Q18 30 21 16L19 2Q18-16 7-18Z"));
+    die.engrave(shape("M-8-16Q-4 0-15 12M8-16Q4 0 15 12M-17 15Q0 24 17 15M-11 21-14 42M11 21 14 42M-8 26Q0 32 8 26"
+                      "M-9 34Q0 40 9 34O0-11 2"),
+                1);
+    die.raise_line(shape("M-14 6-18-28"), 1.6F);
+    die.raise(emblem("icon/fleur-de-lys", {-18, -31}, 5));
+    die.raise_line(shape("M15-8 15-16M12-13 18-13"), 1.2F);
+    die.raise(shape("O15-3 5O-14 3 3"));
+    die.raise(shape("M-8-32Q-13-22-10-18L10-18Q13-22 8-32Z"));
+    die.raise(Path::ellipse({0, -25}, {6.5F, 8.5F}));
+    die.raise(shape("M-8-31-10-42-4-37 0-45 4-37 10-42 8-31Z"));
+    die.engrave(shape("M-4-27-2-27M2-27 4-27M0-26 0-23M-2-20 2-20"), 0.9F);
+    die.raise(mirrored(emblem("icon/lion", {-41, 4}, 14)));
     die.beads(58, 60, 1.2F);
     die.legend("EDWR·D·GRA·REX·ANGL·FRANC·DNS·HIB·", {0, 1, 16});
 }
 
 void royal_cross(Die& die) {
-    die.raise_line(repeated(shape("M-21-21C-34-64 34-64 21-21"), 4), 2.4F);
+    die.raise_line(repeated(shape("M-20-20C-30-62 30-62 20-20"), 4), 2.4F);
     die.raise_line(shape("M-32 0 32 0M0-32 0 32"), 5);
     die.raise(repeated(emblem("icon/fleur-de-lys", {0, -36}, 13), 4));
     die.raise(star({}, 11, 4));
-    die.stamp(moved(repeated(emblem("icon/feline", {0, -46}, 11), 4), placed({}, 1, 0.125F)));
+    die.stamp(moved(repeated(emblem("icon/feline", {0, -47}, 10), 4), placed({}, 1, 0.125F)));
     die.beads(58, 60, 1.2F);
     die.legend("IHC·TRANSIENS·PER·MEDIVM·ILLORVM·", {0, 1, 16});
 }
@@ -119,14 +125,14 @@ void city_view(Die& die) {
 
 void imperial_eagle(Die& die) {
     device(die, "icon/hawk-emblem", {0, 8}, 48);
-    device(die, "icon/crown", {0, -44}, 13);
+    die.stamp(emblem(royal_crown, {0, -38}, 17));
     die.beads(58, 60, 1.2F);
     die.legend("FERDINANDVS·II·ROM·IMP·SEMP·AVG·", {0, 1, 16});
 }
 
 void lincoln(Die& die) {
     die.raise(shape("M-20 26 12 34 30 60 34 74Q-10 90-48 64-42 40-20 26Z"));
-    portrait(die, {Hair::Cropped, Headwear::None, Beard::Short, 3}, 0.86F, {0, -8});
+    portrait(die, {Hair::Cropped, Headwear::None, Beard::Chin, 3}, 0.86F, {0, -8});
     die.raise(shape("M-20 24 8 44 14 78Q-24 80-48 64-42 40-20 24Z"));
     die.engrave(shape("M-22 34-2 52-8 56 6 76"));
     die.legend("IN GOD WE TRUST", {0, 0.44F, 13});
@@ -178,10 +184,18 @@ void eagle_over_sun(Die& die) {
         rays.move_to({0, 72}).line_to(Vec2{0, 72} + on_dial(62, ray * 0.032F));
     die.raise_line(rays, 1.2F);
     die.raise(shape("M-28 72C-24 42 24 42 28 72Q0 82-28 72Z"));
-    die.raise(shape("M-14 4Q-20-26 18-36L14-28 32-28 26-20 38-16 22 6Z"));
-    die.raise(shape("M-60 12Q-54 0-40 2L-22 4Q-10-18 38-20L28-11 50-8 32 0 42 5 24 10 62 12 56 19 60 26 22 24Q-10 "
-                    "32-36 16L-52 11Z"));
-    die.engrave(shape("O-48 6 1M-10 6Q6-8 28-11M-2 10Q12 2 32 0M28 17 54 19M-32 6-28 12-32 16"));
+    for (const Vec2 shoulder : {Vec2{-26, 7}, Vec2{-14, 14}}) {
+        const SavedState saved(die.painter());
+        die.painter().transform(placed(shoulder, 0.95F, shoulder.y < 10 ? -0.04F : 0.02F));
+        for (int feather = 6; feather >= 0; --feather)
+            die.raise(moved(shape("M0 0Q-6-30 0-46 7-30 4 0Z"), placed({8.F + feather, feather * 1.5F - 12},
+                                                                       1 - feather * 0.04F, 0.15F + feather * 0.016F)));
+        die.raise(shape("M-4 4Q-8-22 20-28 16-20 24-17 19-12 26-8 20-4 24 2Z"));
+    }
+    for (int feather = -2; feather <= 2; ++feather)
+        die.raise(moved(leaf(), placed({24, 19}, 1.7F, 0.27F + feather * 0.025F)));
+    die.raise(shape("M-58 15Q-61 6-52 5-46-1-34 3-20 10 0 11L32 16 30 24Q20 26 16 32L2 29Q-26 30-40 15L-53 12Z"));
+    die.engrave(shape("O-47 6 1M-52 5-50 11M-34 4-30 8-34 11-30 15-35 18M-18 18Q-14 22-10 19M-4 20Q0 24 4 21"), 1);
     die.legend("UNITED STATES OF AMERICA", {0, 0.56F, 13});
     const SavedState saved(die.painter());
     die.painter().transform(placed({}, 0.79F));
@@ -245,7 +259,7 @@ void tray(Painter& painter, int) {
     lay({0, -67}, 16, {Metal::Brass, Outline::Scalloped}, [](Die& die) { die.stamp(emblem("icon/lotus", {}, 66)); });
     lay({0, 65}, 16, {Metal::Copper, Outline::Twelve}, [](Die& die) { die.stamp(emblem("icon/caravel", {}, 70)); });
     lay({-67, -1}, 16, {Metal::Gold, Outline::Seven}, [](Die& die) { die.stamp(emblem("icon/lion", {}, 68)); });
-    lay({67, -1}, 16, {Metal::Steel, Outline::Eight}, [](Die& die) { die.stamp(emblem("icon/crown", {}, 66)); });
+    lay({67, -1}, 16, {Metal::Steel, Outline::Eight}, [](Die& die) { die.stamp(emblem("icon/queen-crown", {}, 66)); });
     sparkle(painter, {-27, -32}, 9);
     sparkle(painter, {76, 37}, 5);
 }

@@ -140,7 +140,7 @@ void found_coins(Painter& painter, int extra) {
     for (int coin = extra; coin >= 0; --coin) {
         const SavedState saved(painter);
         painter.transform(placed(places[extra][coin], 0.8F - 0.1F * extra));
-        Die(painter, {metals[coin], Outline::Hammered, Rim::Beads, coin}).stamp(emblem("icon/crown", {}, 60));
+        Die(painter, {metals[coin], Outline::Hammered, Rim::Beads, coin}).stamp(emblem("icon/queen-crown", {}, 60));
     }
 }
 

@@ -7,9 +7,10 @@ namespace {
 
 constexpr Color sepia = rgb(0x5C3D1C);
 
-constexpr std::string_view island = "M-66-4-54-16-56-30-40-34-30-52-14-48-8-36 2-44 8-64 22-66 28-50 46-44 42-28 62-14"
-                                    " 54 0 60 16 42 24 38 42 24 50 18 32 4 22-8 28-6 44-22 48-34 32-52 26-50 10Z"
-                                    "M50 46 64 38 70 50 58 60ZM-64-54-52-62-46-52-58-46Z";
+constexpr std::string_view island =
+    "M-66-4Q-54-12-56-28-42-30-34-48-16-56-8-36 4-38 8-60 24-70 28-50 50-48 44-28 68-18"
+    " 54 0 66 18 42 24 42 48 24 48 20 28 4 22-10 26-6 42-26 54-34 32-56 30-52 12-68 8-66-4Z"
+    "M50 48Q54 36 66 40 74 56 58 60ZM-66-54Q-58-68-46-56-54-42-66-54Z";
 constexpr std::string_view europe =
     "M-68 44-46 42-43 32-55 21-45 20-46 16-37 15-28 6-25 1-14-1-15-14-8-18-9-4 3-2 16-5 25-6 26-16 34-16 "
     "33-24 53-27 31-27 26-32 26-40 38-48 29-52 14-36 13-30 19-26 11-21 9-11 "
@@ -52,6 +53,27 @@ void map(Painter& painter, int region) {
     painter.stroke(land, light(0.3F), 6);
     painter.stroke(land, sepia, 2);
     painter.fill(land, downwards(-70, 70, rgb(0xEBD08C), rgb(0xB9B866)));
+
+    // Two ranges of mountains, two woods and two patches of waves.
+    static constexpr Vec2 features[][6] = {{{-26, -32}, {22, -32}, {-22, 16}, {44, -16}, {-68, 32}, {60, -60}},
+                                           {{8, 2}, {-26, 6}, {40, 26}, {26, -22}, {-56, -54}, {-8, 56}},
+                                           {{-30, -52}, {34, -14}, {4, -8}, {8, 50}, {-44, 24}, {58, -58}},
+                                           {{-20, -26}, {-12, 36}, {2, -22}, {32, -28}, {-56, 0}, {50, 44}},
+                                           {{-4, -34}, {0, 27}, {56, -18}, {48, -44}, {-44, -40}, {58, 70}}};
+    for (int index = 0; const Vec2 at : features[region]) {
+        const SavedState saved(painter);
+        painter.transform(placed(at, 0.5F));
+        if (index < 2) {
+            painter.fill(shape("M-20 8-9-8-4-2 4-16 20 8Z"), rgb(0x9A7440));
+            painter.fill(shape("M-9-8-4-2-8 8ZM4-16 20 8 6 8Z"), sepia);
+        } else if (index < 4) {
+            painter.stroke(shape("M-8 2-8 12M7-2 7 10"), sepia, 2.5F);
+            painter.fill(shape("O-8-1 7O7-6 9"), rgb(0x4F7A3C));
+        } else {
+            painter.stroke(shape("M-20 0Q-10 8-6-3 2 8 8-3 12 8 22 0M-8 12Q2 20 6 9 10 20 20 12"), light(0.6F), 2);
+        }
+        ++index;
+    }
 
     // Where the trail begins, bends and ends.
     static constexpr Vec2 trails[][3] = {{{-40, 8}, {-10, -44}, {26, 4}},
