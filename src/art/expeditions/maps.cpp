@@ -55,10 +55,10 @@ void map(Painter& painter, int region) {
     painter.fill(land, downwards(-70, 70, rgb(0xEBD08C), rgb(0xB9B866)));
 
     // Two ranges of mountains, two woods and two patches of waves.
-    static constexpr Vec2 features[][6] = {{{-26, -32}, {22, -32}, {-22, 16}, {44, -16}, {-68, 32}, {60, -60}},
+    static constexpr Vec2 features[][6] = {{{-26, -32}, {22, -32}, {-22, 16}, {24, -12}, {-68, 32}, {60, -60}},
                                            {{8, 2}, {-26, 6}, {40, 26}, {26, -22}, {-56, -54}, {-8, 56}},
                                            {{-30, -52}, {34, -14}, {4, -8}, {8, 50}, {-44, 24}, {58, -58}},
-                                           {{-20, -26}, {-12, 36}, {2, -22}, {32, -28}, {-56, 0}, {50, 44}},
+                                           {{-20, -26}, {-8, -2}, {2, -22}, {32, -28}, {-56, 0}, {50, 44}},
                                            {{-4, -34}, {0, 27}, {56, -18}, {48, -44}, {-44, -40}, {58, 70}}};
     for (int index = 0; const Vec2 at : features[region]) {
         const SavedState saved(painter);
