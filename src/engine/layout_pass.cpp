@@ -184,8 +184,11 @@ void LayoutPass::arrange(Object& object, const Rect& frame) {
             place(*child, room);
         break;
     case Flow::Scroll:
-        for (Object* child : children)
+        for (Object* child : children) {
             arrange(*child, {room.x, room.y, room.width, std::max(room.height, natural_height(*child, room.width))});
+            // Content that has shrunk must not stay scrolled out of sight.
+            child->position.y = std::min(child->position.y, child->frame_.height - room.height);
+        }
         break;
     case Flow::Grid:
         arrange_grid(object, children, room);

@@ -83,10 +83,13 @@ void Object::attach(std::unique_ptr<Component> component, TypeKey type) {
 }
 
 void Object::adopt(Component& component) {
-    auto& owned = component.object_->components_;
+    Object& cradle = *component.object_;
+    auto& owned = cradle.components_;
     const auto own = std::ranges::find(owned, &component, &std::unique_ptr<Component>::get);
     std::unique_ptr<Component> taken = std::move(*own);
     owned.erase(own);
+    if (owned.empty() && cradle.children_.empty())
+        cradle.destroy();
     attach(std::move(taken), component.type_);
 }
 

@@ -60,7 +60,8 @@ public:
         attach(std::unique_ptr<Component>(component), type_key<T>);
         return *component;
     }
-    /// Takes over a component, neither graphic nor control, from the dormant object that it was added to.
+    /// Takes over a component, neither graphic nor control, from the dormant object that it was added to. That
+    /// object goes if nothing is left on it.
     void adopt(Component& component);
     /// Its first component of exactly this class; null if none.
     template <class T>

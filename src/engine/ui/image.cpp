@@ -64,6 +64,7 @@ void Image::sign(Signature& signature, const PaintState& state) const {
     const float steps = std::round(std::min(fill_amount, 1.0F) * state.box.size().length() * state.resolution);
     signature.add(look.top, look.bottom, look.radius, look.border, look.border_width, look.lip, color_in(state), steps,
                   state.pressed, std::uint64_t{std::hash<std::string>()(picture)});
+    signature.add(content_box(object()), look.lip_height, static_cast<std::uint64_t>(fill_mode));
 }
 
 void Image::paint(Painter& painter, PictureCache& pictures, const PaintState& state) {

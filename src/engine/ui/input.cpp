@@ -49,6 +49,10 @@ void Input::down(int finger, Vec2 point, Time time) {
         touch.control = nullptr;
     if (touch.control && !touch.control->yields_to_lists())
         touch.list = nullptr;
+    const auto holds_list = [&](const auto& other) { return other.second.list == touch.list; };
+    // A list follows the finger that came first.
+    if (touch.list && std::ranges::any_of(touches_, holds_list))
+        return;
     touches_[finger] = touch;
     if (touch.control)
         touch.control->press(point);

@@ -55,9 +55,9 @@ std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Ti
     const Rect whole{0, 0, screen.size().x, screen.size().y};
     world().update_layout();
     items_.clear();
-    animating_ = false;
-    list(world().canvas(), {.to_screen = view, .resolution = view.a, .now = now}, whole, 1);
+    list(world().canvas(), {.to_screen = view, .resolution = view.a, .now = now}, whole, 1, false);
     drop_covered();
+    animating_ = std::ranges::any_of(items_, &Item::moving);
     find_damage();
     if (std::exchange(screen_, whole) != whole)
         damage_.assign(1, whole);
@@ -66,7 +66,7 @@ std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Ti
     return damage_;
 }
 
-void Renderer::list(Object& object, PaintState state, Rect clip, float opacity) {
+void Renderer::list(Object& object, PaintState state, Rect clip, float opacity, bool moving) {
     state.box = {0, 0, object.frame().width, object.frame().height};
     state.to_screen = state.to_screen * object.placement();
     state.resolution *= std::abs(object.scale.x);
@@ -83,7 +83,7 @@ void Renderer::list(Object& object, PaintState state, Rect clip, float opacity) 
     state.to_screen = state.to_screen * Transform::translation(state.box.centre() * (1 - pose.scale) + pose.shift) *
                       Transform::scaling(pose.scale, pose.scale);
     opacity *= pose.opacity;
-    animating_ = animating_ || pose.wants_frames;
+    moving = moving || pose.wants_frames;
 
     for (Graphic* graphic : object.graphics()) {
         const Rect extent = graphic->extent(state);
@@ -97,14 +97,14 @@ void Renderer::list(Object& object, PaintState state, Rect clip, float opacity) 
         signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, bounds, state.box, opacity, t.a, t.b,
                       t.d, t.e, t.f);
         graphic->sign(signature, state);
-        items_.push_back({graphic, state, opacity, clip, bounds, opaque, signature.value()});
-        animating_ = animating_ || graphic->animating(state.now);
+        items_.push_back({graphic, state, opacity, clip, bounds, opaque, signature.value(),
+                          moving || graphic->animating(state.now)});
     }
     if (object.layout().flow == Flow::Scroll)
         clip = clip.intersection(outer_pixels(state.to_screen.bounds(state.box)));
     for (const auto& child : object.children())
         if (child->active())
-            list(*child, state, clip, opacity);
+            list(*child, state, clip, opacity, moving);
 }
 
 /// What lies under a panel need not be painted, however much it changes.
@@ -120,17 +120,26 @@ void Renderer::drop_covered() {
 }
 
 void Renderer::find_damage() {
+    damage_.clear();
     std::vector<Trace> traces;
     traces.reserve(items_.size());
-    for (const Item& item : items_)
-        traces.push_back({item.signature, item.bounds});
+    std::size_t topmost = 0;
+    for (const Item& item : items_) {
+        traces.push_back({item.signature, item.bounds, traces.size()});
+        const auto old = std::ranges::lower_bound(traces_, item.signature, {}, &Trace::signature);
+        if (old == traces_.end() || old->signature != item.signature)
+            continue;
+        // It looks the same, but may now lie over something that it lay under.
+        if (old->depth < topmost)
+            add_damage(item.bounds);
+        topmost = std::max(topmost, old->depth);
+    }
     std::ranges::sort(traces, {}, &Trace::signature);
 
     std::vector<Trace> differing;
     std::ranges::set_symmetric_difference(traces, traces_, std::back_inserter(differing), {}, &Trace::signature,
                                           &Trace::signature);
     traces_ = std::move(traces);
-    damage_.clear();
     for (const Trace& trace : differing)
         add_damage(trace.bounds);
 }

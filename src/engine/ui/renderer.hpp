@@ -17,7 +17,7 @@ public:
     /// Returns the parts that were painted.
     std::span<const Rect> paint(Surface& screen, const Transform& view, Time now);
     void forget_screen() { screen_ = {}; }
-    /// Whether something was in the middle of a motion at the last painting.
+    /// Whether something in sight was in the middle of a motion at the last painting.
     bool animating() const { return animating_; }
 
 private:
@@ -29,14 +29,16 @@ private:
         Rect bounds;
         Rect opaque;
         std::uint64_t signature;
+        bool moving;
     };
     /// What is remembered of an item that is on the screen.
     struct Trace {
         std::uint64_t signature;
         Rect bounds;
+        std::size_t depth;  ///< Its place in the painting order.
     };
 
-    void list(Object& object, PaintState state, Rect clip, float opacity);
+    void list(Object& object, PaintState state, Rect clip, float opacity, bool moving);
     void drop_covered();
     void find_damage();
     void add_damage(Rect rect);

@@ -47,7 +47,7 @@ void Text::set_style(const TextStyle& style) {
 }
 
 void Text::changed() {
-    ++revision_;
+    revision_ = ++last_revision_;
     paragraphs_.reset();
     fit_.reset();
     object().invalidate_layout();

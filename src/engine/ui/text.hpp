@@ -68,7 +68,9 @@ private:
 
     TextStyle style_;
     std::string text_;
-    std::uint64_t revision_ = 0;
+    /// Counted over all labels, since a new one may get the address and the place of an old one.
+    static inline std::uint64_t last_revision_ = 0;
+    std::uint64_t revision_ = ++last_revision_;
     std::optional<std::vector<Line>> paragraphs_;
     std::optional<Fit> fit_;
 };

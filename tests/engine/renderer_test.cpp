@@ -1,0 +1,116 @@
+#include "engine/engine_test.hpp"
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/particles.hpp"
+#include "engine/ui/text.hpp"
+
+namespace {
+
+using namespace engine;
+
+Shape solid(std::uint32_t color, float radius = 0) {
+    return {.top = Color::rgb(color), .bottom = Color::rgb(color), .radius = radius};
+}
+
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        stage([](Scene& scene) { scene.canvas.add<Image>(solid(0x104030)).bleeds = true; }, {.screen = {333, 555}});
+    }
+
+    static Object& tile(Vec2 position) {
+        Object& object = child_of(canvas(), {.width = 300, .height = 300});
+        object.position = position;
+        return object;
+    }
+    float painted_area() {
+        float area = 0;
+        for (const Rect& part : application().paint(*shown))
+            area += part.area();
+        return area;
+    }
+    /// Paints what has changed, and counts the pixels that differ visibly from a painting of everything.
+    int stale_pixels() {
+        application().paint(*shown);
+        const auto fresh = device.cairo.create_pixels(333, 555);
+        application().repaint_all();
+        application().paint(*fresh);
+        const auto bytes = std::as_bytes(shown->pixels());
+        const auto fresh_bytes = std::as_bytes(fresh->pixels());
+        int stale = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            stale += std::abs(static_cast<int>(bytes[i]) - static_cast<int>(fresh_bytes[i])) > 8 ? 1 : 0;
+        return stale;
+    }
+
+    std::unique_ptr<platform::PixelSurface> shown = device.cairo.create_pixels(333, 555);
+};
+
+TEST_F(RendererTest, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingEverything) {
+    auto& coin = tile({0, 0}).add<Image>("coin/3");
+    auto& bar = tile({150, 100}).add<Image>(solid(0xFF8000, 40));
+    auto& label = tile({-100, -100}).add<Text>(TextStyle{.size = 80}, "12");
+    auto& sparks = tile({0, 400}).add<Particles>(Burst{.picture = "coin/1", .fall = 100});
+    auto& list = child_of(canvas(), {.height = 400, .place_y = Place::End, .flow = Flow::Scroll}).add<ScrollView>();
+    Object& rows = child_of(list.object(), {.flow = Flow::Column, .gap = 20});
+    for (int row = 0; row < 9; ++row)
+        child_of(rows, {.height = 150}).add<Image>(solid(0x2030F0, 30));
+    Object& panel = child_of(canvas(), {.height = 900});
+    panel.add<Image>(solid(0x303030, 60));
+    panel.entrance = Motion::Appear;
+    panel.hide();
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"text", [&] { label.set_text("21"); }},
+        {"picture", [&] { coin.picture = "coin/4"; }},
+        {"padding", [&] { coin.object().edit_layout().padding = {40, 40, 40, 40}; }},
+        {"fill", [&] { bar.fill_amount = 0.6F; }},
+        {"fill mode", [&] { bar.fill_mode = FillMode::Clockwise; }},
+        {"order", [&] { coin.object().set_parent(canvas()); }},
+        {"move", [&] { coin.object().position = {33.3F, -71.7F}; }},
+        {"turn", [&] { label.object().rotation = 30; }},
+        {"motion", [&] { coin.object().play(Motion::Pop); }},
+        {"particles", [&] { sparks.play(); }},
+        {"scroll", [&] { list.scroll_to(123); }},
+        {"cover", [&] { panel.show(); }},
+        {"change under the cover", [&] { label.set_text("345"); }},
+        {"uncover", [&] { panel.hide(); }},
+        {"destroy", [&] { bar.object().destroy(); }},
+    };
+    painted_area();
+    for (const auto& [name, change] : changes) {
+        change();
+        for (const double seconds : {0.05, 1.0}) {
+            wait(seconds);
+            ASSERT_EQ(stale_pixels(), 0) << name;
+        }
+    }
+}
+
+TEST_F(RendererTest, ALabelAtTheAddressOfAnOldOneIsNotMistakenForIt) {
+    const auto signature = [](std::string_view text) {
+        Signature result;
+        Text({}, text).sign(result, {});
+        return result.value();
+    };
+    EXPECT_NE(signature("1"), signature("2"));
+}
+
+TEST_F(RendererTest, PaintsLittleForASmallChangeNothingUnderAPanelAndSeldomAtRest) {
+    auto& label = tile({0, 0}).add<Text>(TextStyle{}, "1");
+    EXPECT_EQ(painted_area(), 333 * 555);
+    EXPECT_EQ(painted_area(), 0);
+    label.set_text("2");
+    EXPECT_LT(painted_area(), 500);
+    label.object().play(Motion::Bump);
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 60);
+
+    tile({0, 0}).add<Image>(solid(0));
+    painted_area();
+    label.set_text("3");
+    EXPECT_EQ(painted_area(), 0);
+    EXPECT_EQ(application().frame_interval(), 1.0 / 15);
+}
+
+}  // namespace
