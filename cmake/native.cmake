@@ -1,9 +1,17 @@
 # What is built for this machine: the desktop game, the developer's tools and the tests.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2>=2.26 libcurl>=7.85 gdk-pixbuf-2.0)
+find_package(Threads REQUIRED)
 
 add_folder_library(cairo_graphics src/platform/cairo)
 target_link_libraries(cairo_graphics PUBLIC engine PkgConfig::PANGO)
+
+add_folder_library(desktop src/platform/desktop)
+target_link_libraries(desktop PUBLIC cairo_graphics PkgConfig::DESKTOP Threads::Threads)
+
+add_executable(coin-cabinet src/app/desktop_main.cpp)
+target_link_libraries(coin-cabinet PRIVATE game desktop)
 
 add_folder_library(player src/platform/headless tools/player)
 target_include_directories(player PUBLIC tools)
@@ -15,8 +23,11 @@ target_link_libraries(cabinet-driver PRIVATE player)
 add_executable(cabinet-sheets tools/contact_sheets.cpp)
 target_link_libraries(cabinet-sheets PRIVATE art cairo_graphics)
 
-find_package(GTest REQUIRED)
-file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
-add_executable(cabinet-tests ${test_sources})
-target_include_directories(cabinet-tests PRIVATE tests)
-target_link_libraries(cabinet-tests PRIVATE player GTest::gtest_main)
+# Whoever only plays needs no test library.
+find_package(GTest QUIET)
+if(GTest_FOUND)
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+    add_executable(cabinet-tests ${test_sources})
+    target_include_directories(cabinet-tests PRIVATE tests)
+    target_link_libraries(cabinet-tests PRIVATE player desktop GTest::gtest_main)
+endif()
