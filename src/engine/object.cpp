@@ -153,4 +153,15 @@ std::vector<Object*> find_tagged(std::string_view tag) {
     return world().shown_objects(tag);
 }
 
+bool keep_only_one(Object& object, std::string_view tag) {
+    if (!find_tagged(tag).empty()) {
+        object.destroy();
+        object.hide();
+        return false;
+    }
+    object.tag = tag;
+    object.keep_across_scenes();
+    return true;
+}
+
 }  // namespace engine

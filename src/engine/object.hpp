@@ -133,5 +133,7 @@ private:
 
 /// The shown objects that carry a tag, in the order of the tree. An empty tag finds all shown objects.
 std::vector<Object*> find_tagged(std::string_view tag);
+/// Tags an object and keeps it across scenes, unless another has that tag: then it is destroyed, and this says false.
+bool keep_only_one(Object& object, std::string_view tag);
 
 }  // namespace engine

@@ -43,6 +43,16 @@ inline constexpr float small_icon = 48;
 inline constexpr float icon = 64;
 inline constexpr float large_icon = 92;
 
+// The bands of the main screen; the board takes what they leave.
+inline constexpr float money_height = 136;
+inline constexpr float counter_height = 108;
+inline constexpr float coin_name_height = 52;
+inline constexpr float actions_height = 180;
+inline constexpr float navigation_height = 136;
+inline constexpr float counters_bottom = margin + money_height + gap + counter_height + gap;  ///< Where panels begin.
+inline constexpr float around_board =
+    counters_bottom + touch + coin_name_height + actions_height + navigation_height + 3 * gap;
+
 namespace shape {
 
 inline constexpr float radius = 26;
@@ -69,6 +79,7 @@ inline constexpr Shape counter = outlined(theme::panel, line, radius, 2.5F);
 inline constexpr Shape selected = outlined(theme::selected, brass);
 inline constexpr Shape pill = flat(night.with_alpha(0.86F), round);
 inline constexpr Shape track = flat(night, round);
+inline constexpr Shape track_on_gold = flat(Color::rgb(0x8F6210), round);
 inline constexpr Shape plain = flat(engine::white);       ///< Takes its image's colour.
 inline constexpr Shape dot = flat(engine::white, round);  ///< The same, with round ends.
 

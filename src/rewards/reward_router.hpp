@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+#include <functional>
+#include <list>
+
+class BonusAllCoin;
+class BooksBonus;
+class ConfirmUpComon;
+class ExpoCoinAch;
+class Mana;
+class ManStoreTap;
+class MaxLvlConfirmCoomonCoin;
+class MaxMoneyUp;
+class MoneyProgress;
+class MusiumExpo;
+class RaitingPanel;
+class Saler;
+class TxtAncientGift;
+
+/// What a bonus offer doubles, shortens or gives.
+enum class RewardKind : std::uint8_t {
+    None = 0,
+    ExhibitionReward = 1,
+    ExhibitionWait = 2,
+    ExhibitionLength = 3,
+    OneGrade = 4,
+    ClicksTrack = 5,
+    GoldBatch = 6,
+    TopGrade = 7,
+    CreatedCoinsTrack = 8,
+    CollectionSizeTrack = 9,
+    GiftsTrack = 10,
+    ExhibitionTrack = 11,
+    Sale = 12,
+    EnergyJars = 13,
+    RegionReward = 14,
+    BulkGrades = 15,
+    Book = 16,
+    Gift = 17,
+    OfflineIncome = 18,
+    PlayTimeTrack = 19,
+    FoundCoinsTrack = 20,
+    Exchange = 21,
+    ClickMilestone = 22,
+};
+
+/// Grants the bonus offers. A feature names its kind and asks; the router calls that feature's reward method before the
+/// request returns, and a cooldown of a minute begins, which only the guarded buttons heed.
+class RewardADS : public engine::Component {
+public:
+    /// The kind of the latest request.
+    static inline RewardKind& secondRewardBlock = engine::class_wide(RewardKind::None);
+    static inline bool& noAdsBonusReady = engine::class_wide(false);  ///< The cooldown is over.
+
+    /// Names the kind, and makes the request.
+    void request(RewardKind kind);
+    void SecondBlockShowRewardAds();
+    /// The router.
+    void SecondBlockBonusAccrual();
+    /// Whether an offer can be granted now. It always can.
+    static bool SecondBlockRwISLoad() { return true; }
+
+    /// Runs `credit` once: after a wait in real time, or at once if the game is saved before that. So a reward that is
+    /// shown for a moment before it is paid is not lost when its panel is hidden or the game ends.
+    void credit_later(double seconds, std::function<void()> credit);
+
+private:
+    void on_start() override;
+    engine::Task TimerNoAdsBonus();
+    engine::Task credit_after(double seconds, std::list<std::function<void()>>::iterator credit);
+
+    engine::Single<BonusAllCoin> bonusAllCoin;
+    engine::Single<BooksBonus> booksBonus;
+    engine::Single<ConfirmUpComon> confirmUpComon;
+    engine::Single<ExpoCoinAch> expoCoinAch;
+    engine::Single<Mana> mana;
+    engine::Single<ManStoreTap> manStoreTap;
+    engine::Single<MaxLvlConfirmCoomonCoin> maxLvlConfirmCoomonCoin;
+    engine::Single<MaxMoneyUp> maxMoneyUp;
+    engine::Single<MoneyProgress> moneyProgress;
+    engine::Single<MusiumExpo> musiumExpo;
+    engine::Single<RaitingPanel> raitingPanel;
+    engine::Single<Saler> saler;
+    engine::Single<TxtAncientGift> txtAncientGift;
+
+    bool firstBlockShow = false;   ///< A timed boost has been asked for and not yet granted.
+    bool secondBlockShow = false;  ///< The same for an offer.
+    engine::TaskHandle cooldown_;
+    std::list<std::function<void()>> credits_;  ///< Those that have run are empty.
+};

@@ -1,0 +1,31 @@
+#include "economy/economy.hpp"
+#include "localisation/language.hpp"
+#include "scenes/screens.hpp"
+
+namespace scenes {
+
+void build_offline_panel(Stage& stage) {
+    auto& economy = the<MoneyProgress>();
+    auto& words = the<Language>();
+    stage.alerts.add({
+        dialog(
+            {
+                header(label(words.offlineBonusTable, theme::text::heading), HANDLER(economy, CloseThisPanel)),
+                row({icon("icon/night-sleep", theme::large_icon), label(economy.offlineTimeTxt, theme::text::value)}),
+                label(words.offlineBonusTableProfit, theme::text::note),
+                card({
+                    amount(Currency::Money, economy.bonusOfflineTx, theme::text::large_value),
+                    amount(Currency::Gold, economy.bonusGoldOfflineTx, theme::text::large_value),
+                    amount(Currency::Knowledge, economy.bonusKnowOfflineTx, theme::text::large_value),
+                }),
+                row({
+                    bonus_button(label("×2", theme::text::large_value), HANDLER(economy, ShowReward))
+                        .bind(economy.rwrdbttnOffline),
+                    yes_button(HANDLER(economy, GetOfflineBonus)),
+                }),
+            })
+            .bind(economy.offlineBonusInfoPanel),
+    });
+}
+
+}  // namespace scenes

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scenes/stage.hpp"
+
+/// The screens of the main scene. Each function builds its screen on the stage and wires it to its components.
+namespace scenes {
+
+// The board and the economy.
+void build_main_screen(Stage& stage);
+void build_board(Stage& stage);
+void build_upgrade_panel(Stage& stage);
+void build_offline_panel(Stage& stage);
+
+// Exchanges, details and statistics.
+
+// Boosts and the menu.
+
+// The gallery and the collector coins.
+
+// Rating and achievements.
+
+// Ancient coins and the museum.
+
+// Rare coins.
+
+// Expeditions.
+
+// The tutorial.
+
+}  // namespace scenes
