@@ -28,7 +28,7 @@ Coin& make_coin(float side) {
             .tag("coin")
             .with(coin)
             .add({
-                box(theme::shape::marker).size(side + 10).tag("selected").hidden().bind(coin.imagetoChoose),
+                box(theme::shape::marker).size(side + 12).tag("selected").hidden().bind(coin.imagetoChoose),
                 payment(coin.coinBonusText, theme::gain),
                 payment(coin.crazyBonusText, theme::gold),
                 particles(coin.particleSystemInObj, theme::burst::merge),
@@ -60,7 +60,7 @@ Widget slot(float side) {
 void build_board(Stage& stage) {
     const engine::Vec2 room = stage.scene.canvas_size - engine::Vec2{2 * theme::margin, theme::around_board} -
                               engine::Vec2{2 * theme::gap, 2 * theme::gap};
-    const float side = std::floor(std::min(room.x / CreateCoin::columns, room.y / CreateCoin::rows) - 10);
+    const float side = std::floor(std::min(room.x / CreateCoin::columns, room.y / CreateCoin::rows) - 16);
 
     const Widget slots = grid(CreateCoin::columns, {}).gap(0).justify(Place::Fill).tag("Slots");
     for (int i = 0; i < CreateCoin::columns * CreateCoin::rows; ++i)

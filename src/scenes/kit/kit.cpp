@@ -194,7 +194,9 @@ Widget round_button(std::string_view glyph, const Handler& handler) {
 }
 
 Widget price_button(Currency currency, Link<Text>& price, const Handler& handler) {
-    return button(amount(currency, price), handler);
+    // Gold on gold would not be seen, so the currency gets a dark ground.
+    const Widget sign = box(theme::shape::pill, {picture(currency)}).size(theme::icon);
+    return button(row({sign, label(price, theme::text::value)}).gap(12), handler);
 }
 
 Widget bonus_button(const Widget& gives, const Handler& handler) {

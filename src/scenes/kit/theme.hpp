@@ -91,7 +91,7 @@ inline constexpr Shape round_button = flat(disabled, round);
 
 inline constexpr Shape tray{Color::rgb(0x164539), Color::rgb(0x0F322B), large_radius, old_brass, 3};
 inline constexpr Shape slot = outlined(Color::rgb(0x0A2420), line, round, 2.5F);
-inline constexpr Shape marker = outlined(engine::transparent, gain, round, 7);
+inline constexpr Shape marker = outlined(engine::transparent, Color::rgb(0x4DFFA6), round, 9);
 inline constexpr Shape level_badge = outlined(night, brass, round, 2.5F);
 inline constexpr Shape navigation = flat(night, 0);
 
