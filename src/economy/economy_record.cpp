@@ -86,7 +86,7 @@ void MoneyProgress::load() {
     allCoinBonus = std::max(0.0, sv.allCoinBonusSV);
     dateTime = save_time(sv);
     timeForCreateKeyesNow = std::max(0.0F, sv.timeForCreateKeyesNowSV);
-    allAncientCoin->openCoinList = sv.openCoinListSv;
+    allAncientCoin->load(sv.openCoinListSv);
     coinData->commonCoin_UpLvl = grades(sv);
 
     for_each_level(sv, [](const auto& upgrade, int level) { upgrade.load(level); });

@@ -1,6 +1,7 @@
 #include "scenes/main_scene.hpp"
 
 #include "collections/achievements/achievements.hpp"
+#include "collections/ancient/ancient_data.hpp"
 #include "collections/ancient/ancient_totals.hpp"
 #include "collections/collector/shop_data.hpp"
 #include "collections/gallery/gallery.hpp"
@@ -38,13 +39,14 @@ void add_rules(const Stage& stage) {
     stage.add_rules<ButtonUpgrade>();
     stage.add_rules<ShopData>();
     stage.add_rules<MoneyCounter>();
+    stage.add_rules<AncientCoinData>();
+    stage.add_rules<AllAncientCoin>();
     stage.add_rules<CoinData>();
     stage.add_rules<CreateCoin>();
     stage.add_rules<MoneyProgress>();
     stage.add_rules<Knowledge>();
     stage.add_rules<CombineCoins>();
     stage.add_rules<SortCoin>();
-    stage.add_rules<AllAncientCoin>();
     stage.add_rules<AllDiggerCoins>();
     stage.add_rules<Raiting>();
     stage.add_rules<AllRareCoin>();
