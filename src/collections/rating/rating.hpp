@@ -10,6 +10,7 @@ public:
     static inline double& oneRaitingCost = engine::class_wide(1.0);   ///< The weight: percent of income per point.
     static inline double& raitingIncrease = engine::class_wide(1.0);  ///< The rating multiplier.
     static inline double& allMoneytToGame = engine::class_wide(0.0);  ///< Earned towards the next pending point.
+    static inline double& coeficentRaitings = engine::class_wide(2.0);  ///< The growth factor of the point price.
 
     engine::Event ChangeRaiting_Event;
 };
