@@ -4,7 +4,7 @@ import struct
 import tempfile
 import unittest
 
-from driver import START, Driver
+from support.driver import START, Driver
 
 
 class DriverTest(unittest.TestCase):
@@ -57,7 +57,3 @@ class DriverTest(unittest.TestCase):
         self.do("launch")
         store = self.do("store")["store"]
         self.assertEqual(repr({key: store[key] for key in given}), repr(given))
-
-
-if __name__ == "__main__":
-    unittest.main()

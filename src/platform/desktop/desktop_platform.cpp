@@ -15,18 +15,32 @@ using engine::one_second;
 using engine::Time;
 
 constexpr Time shortest_frame = one_second / 60;
-/// A signal does not always cut a sleep short, so none is longer than this.
+/// A signal does not cut a sleep short, so none is longer than this.
 constexpr Time longest_sleep = one_second / 4;
 
 std::atomic<bool> end_asked = false;
 
-void listen_for_signals() {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-        std::signal(signal, [](int) { end_asked = true; });
-    // A closed pipe or a limit on file sizes is a failed write like any other.
-    for (const int signal : {SIGPIPE, SIGXFSZ})
-        std::signal(signal, SIG_IGN);
-}
+/// While it lives, the signals that would end the process ask the game to quit instead.
+class SignalListener {
+public:
+    SignalListener() {
+        end_asked = false;
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            replaced_[signal] = std::signal(signal, [](int) { end_asked = true; });
+        // A closed pipe or a limit on file sizes is a failed write like any other.
+        for (const int signal : {SIGPIPE, SIGXFSZ})
+            replaced_[signal] = std::signal(signal, SIG_IGN);
+    }
+    ~SignalListener() {
+        for (const auto& [signal, handler] : replaced_)
+            std::signal(signal, handler);
+    }
+    SignalListener(const SignalListener&) = delete;
+    SignalListener& operator=(const SignalListener&) = delete;
+
+private:
+    std::map<int, void (*)(int)> replaced_;
+};
 
 template <class Clock>
 Time microseconds() {
@@ -50,7 +64,7 @@ SDL_AudioDeviceID open_speaker(Mixer& mixer) {
 }  // namespace
 
 void DesktopPlatform::run(engine::Game game, std::string_view icon) {
-    listen_for_signals();
+    const SignalListener signals;
     window_.set_icon(game.draw_picture, icon);
     engine::Application application(*this, std::move(game));
     for (bool going_on = true; going_on && !application.finished();) {
@@ -117,6 +131,8 @@ void DesktopPlatform::play(int voice, const engine::Playback& playback) {
         speaker_ = open_speaker(mixer_);
         if (speaker_ == 0U)
             log(std::string("There will be no sound: ") + SDL_GetError());
+        else
+            SDL_PauseAudioDevice(*speaker_, 0);
     }
     mixer_.play(voice, playback);
 }
