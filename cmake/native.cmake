@@ -4,6 +4,11 @@ pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2>=2.26 libcurl>=7.85 gdk-pixbuf-2.0)
 find_package(Threads REQUIRED)
 
+# Clang blames the game for what libstdc++ 12 uses inside std::stable_sort. GCC keeps the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    string(APPEND CMAKE_CXX_FLAGS " -Wno-deprecated-declarations")
+endif()
+
 add_folder_library(cairo_graphics src/platform/cairo)
 target_link_libraries(cairo_graphics PUBLIC engine PkgConfig::PANGO)
 
