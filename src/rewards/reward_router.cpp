@@ -1,5 +1,7 @@
 #include "rewards/reward_router.hpp"
 
+#include "collections/gallery/bulk_upgrade.hpp"
+#include "collections/gallery/coin_popup.hpp"
 #include "economy/economy.hpp"
 
 void RewardADS::on_start() {
@@ -42,12 +44,14 @@ void RewardADS::SecondBlockBonusAccrual() {
     case RewardKind::ExhibitionLength:
         break;
     case RewardKind::OneGrade:
+        confirmUpComon->UpCommonCoinLvlReward();
         break;
     case RewardKind::ClicksTrack:
         break;
     case RewardKind::GoldBatch:
         break;
     case RewardKind::TopGrade:
+        maxLvlConfirmCoomonCoin->UpCommonCoinLvlReward();
         break;
     case RewardKind::CreatedCoinsTrack:
         break;
@@ -64,6 +68,7 @@ void RewardADS::SecondBlockBonusAccrual() {
     case RewardKind::RegionReward:
         break;
     case RewardKind::BulkGrades:
+        maxMoneyUp->RewardBonus();
         break;
     case RewardKind::Book:
         break;

@@ -95,6 +95,9 @@ void build_main_scene(engine::Scene& scene, Variant variant) {
     // Boosts and the menu.
 
     // The gallery and the collector coins.
+    build_gallery(stage);
+    build_coin_popup(stage);
+    build_collector_showcase(stage);
 
     // Rating and achievements.
 

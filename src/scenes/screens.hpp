@@ -16,6 +16,9 @@ void build_offline_panel(Stage& stage);
 // Boosts and the menu.
 
 // The gallery and the collector coins.
+void build_gallery(Stage& stage);
+void build_coin_popup(Stage& stage);
+void build_collector_showcase(Stage& stage);
 
 // Rating and achievements.
 

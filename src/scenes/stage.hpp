@@ -23,7 +23,7 @@ struct Stage {
         Widget money, gold, knowledge, rating;  ///< The counters.
         Widget statistics, museum;              ///< Beside the money.
         Widget sort, boosts, taps, merges;      ///< The row above the board.
-        Widget coin_name, board;
+        Widget coin_name, board, slots, navigation;
         Widget auto_merge, create, reward;                                   ///< The row below it.
         Widget learning, upgrades, gallery, maps, achievements, shop, menu;  ///< The navigation bar.
     } parts;

@@ -16,9 +16,9 @@ void CoinData::LangChange() {
     nameCoin = TranslateData::coinNames(Language::langv);
 }
 
-int CoinData::grade_factor(int level) const {
+int CoinData::grade(int level) const {
     const int grade = engine::at(commonCoin_UpLvl, level);
-    return grade >= 0 && grade <= maxUpCommonCoin ? 1 << grade : 1;
+    return grade >= 0 && grade <= maxUpCommonCoin ? grade : 0;
 }
 
 engine::Task CoinData::tick() {

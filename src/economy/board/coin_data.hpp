@@ -33,8 +33,10 @@ public:
     engine::Event OnMonneAddEvent;
     engine::Event OnIncreaseSizeCoinEvent;
 
+    /// The grade of a level, 0 to 4; any other value counts as 0.
+    int grade(int level) const;
     /// What the grade of a level multiplies its income by.
-    int grade_factor(int level) const;
+    int grade_factor(int level) const { return 1 << grade(level); }
     void LangChange();
 
 private:

@@ -62,7 +62,7 @@ void build_board(Stage& stage) {
                               engine::Vec2{2 * theme::gap, 2 * theme::gap};
     const float side = std::floor(std::min(room.x / CreateCoin::columns, room.y / CreateCoin::rows) - 16);
 
-    const Widget slots = grid(CreateCoin::columns, {}).gap(0).justify(Place::Fill).tag("Slots");
+    const Widget slots = stage.parts.slots = grid(CreateCoin::columns, {}).gap(0).justify(Place::Fill).tag("Slots");
     for (int i = 0; i < CreateCoin::columns * CreateCoin::rows; ++i)
         slots.add({slot(side)});
     the<CreateCoin>().coinl = [side]() -> Coin& { return make_coin(side); };

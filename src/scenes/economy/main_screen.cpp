@@ -132,7 +132,8 @@ Widget navigation_bar(Stage& stage) {
         parts.shop = navigation_button("icon/shop", HANDLER(hub, OpenShop), *hub.mainShopPanel),
         parts.menu = navigation_button("icon/gears", HANDLER(hub, MenuPanelPressed), *hub.menuPanel),
     };
-    return row(buttons).gap(theme::small_gap).padding(theme::gap, 10).with<Image>(theme::shape::navigation);
+    return parts.navigation =
+               row(buttons).gap(theme::small_gap).padding(theme::gap, 10).with<Image>(theme::shape::navigation);
 }
 
 }  // namespace

@@ -161,6 +161,13 @@ Widget stars(std::vector<Link<engine::Object>>& full, int count, float side) {
     return widget;
 }
 
+Widget full_stars(int count, float side) {
+    const Widget widget = row({}).gap(side / 8);
+    for (int i = 0; i < count; ++i)
+        widget.add({picture("star/full", side)});
+    return widget;
+}
+
 Widget particles(Link<engine::Particles>& link, const engine::Burst& burst) {
     return Widget().floating().with<engine::Particles>(burst).bind(link);
 }

@@ -65,6 +65,8 @@ Widget fact(const Widget& caption, const Widget& value);
 Widget bar(Link<Image>& fill, engine::Color color = theme::gain, float height = 18);
 /// A row of empty stars, with a full one over each; `full` gets those, hidden, for a component to show.
 Widget stars(std::vector<Link<engine::Object>>& full, int count = 4, float side = theme::icon);
+/// A row of stars that never changes.
+Widget full_stars(int count, float side);
 Widget particles(Link<engine::Particles>& link, const engine::Burst& burst);
 
 // Pressing.

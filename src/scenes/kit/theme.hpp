@@ -92,6 +92,7 @@ inline constexpr Shape round_button = flat(disabled, round);
 inline constexpr Shape tray{Color::rgb(0x164539), Color::rgb(0x0F322B), large_radius, old_brass, 3};
 inline constexpr Shape slot = outlined(Color::rgb(0x0A2420), line, round, 2.5F);
 inline constexpr Shape marker = outlined(engine::transparent, Color::rgb(0x4DFFA6), round, 9);
+inline constexpr Shape highlight = outlined(engine::transparent, brass, radius, 4);
 inline constexpr Shape level_badge = outlined(night, brass, round, 2.5F);
 inline constexpr Shape navigation = flat(night, 0);
 
@@ -106,6 +107,11 @@ constexpr TextStyle one_line(float size, Color color, Typeface face = Typeface::
 inline constexpr TextStyle logo = one_line(132, brass, Typeface::Serif);
 inline constexpr TextStyle huge = one_line(74, ink);
 inline constexpr TextStyle title{50, Typeface::Bold, ink};
+inline constexpr TextStyle coin_name{62, Typeface::Bold, ink};
+inline constexpr TextStyle grade{.size = 31, .color = quiet, .heading = gold};
+inline constexpr TextStyle slot_number{28, Typeface::Bold, quiet, Place::End, false};
+/// Red while the control that it is on is disabled.
+inline constexpr TextStyle price{52, Typeface::Bold, ink, Place::Centre, false, {}, danger};
 inline constexpr TextStyle heading{38, Typeface::Bold, ink};
 inline constexpr TextStyle body{34, Typeface::Regular, ink};
 inline constexpr TextStyle note{31, Typeface::Regular, quiet};
