@@ -3,9 +3,9 @@ import {createCanvas} from './canvas.js';
 import {isWebAddress} from './device.js';
 import {game, readText, sendText} from './memory.js';
 
-const mostSeconds = 20;
-const mostBytes = 4 << 20;
-const mostPixels = 4096 * 4096;
+const mostSeconds = 15;
+const mostBytes = 5 << 20;
+const mostPixels = 2048 * 2048;
 const longestSideKept = 512;
 
 /** The browser itself follows a redirect only to another http or https address. */

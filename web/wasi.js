@@ -1,4 +1,4 @@
-// All that the C library asks of a system: a place for its last words before it stops the game.
+// All that the C library asks of a system: an empty environment, and a way to stop with some last words.
 import {game, readText} from './memory.js';
 
 const notSupported = 58;
@@ -16,4 +16,13 @@ export const imports = {
     },
     fd_seek: () => notSupported,
     fd_close: () => notSupported,
+    environ_sizes_get(count, size) {
+        const words = new Uint32Array(game.memory.buffer);
+        words[count >> 2] = words[size >> 2] = 0;
+        return 0;
+    },
+    environ_get: () => 0,
+    proc_exit(status) {
+        throw new Error(`The game has stopped with status ${status}`);
+    },
 };

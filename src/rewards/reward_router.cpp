@@ -11,6 +11,7 @@ void RewardADS::on_start() {
             if (credit)
                 std::exchange(credit, nullptr)();
     });
+    start_interstitials();
     restart(cooldown_, TimerNoAdsBonus());
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <list>
+#include <string_view>
 
 class BonusAllCoin;
 class BooksBonus;
@@ -66,7 +67,20 @@ public:
     /// shown for a moment before it is paid is not lost when its panel is hidden or the game ends.
     void credit_later(double seconds, std::function<void()> credit);
 
+    /// The interstitial countdown has run out. It runs only in the web-platform variant.
+    static inline bool& interstCanShow = engine::class_wide(false);
+    /// Starts that countdown afresh.
+    void StartInterstCorutine();
+    /// A bonus arrives from the host page: it grants the request that is waiting, if one is.
+    void YandexRewardBonus(std::string_view str);
+
 private:
+    static inline int& timerInterstisial = engine::class_wide(0);     ///< The countdown's seconds in all,
+    static inline int& timerInterstisialNow = engine::class_wide(0);  ///< and those that are left.
+    void start_interstitials();
+    engine::Task TimerInterstisialAds();
+    engine::TaskHandle interstitial_countdown_;
+
     void on_start() override;
     engine::Task TimerNoAdsBonus();
     engine::Task credit_after(double seconds, std::list<std::function<void()>>::iterator credit);

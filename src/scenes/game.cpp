@@ -1,6 +1,7 @@
 #include "scenes/game.hpp"
 
 #include "art/pictures.hpp"
+#include "rewards/web_bridge.hpp"
 #include "scenes/main_scene.hpp"
 #include "scenes/start_scene.hpp"
 
@@ -10,6 +11,7 @@ engine::Game make_game(Variant variant) {
     return {
         .scenes = {build_start_scene, [variant](engine::Scene& scene) { build_main_scene(scene, variant); }},
         .draw_picture = art::draw_picture,
+        .on_host_call = YandexSDK::receive,
     };
 }
 

@@ -87,6 +87,7 @@ void build_main_scene(engine::Scene& scene, Variant variant) {
     // The board and the economy.
     build_main_screen(stage);
     build_board(stage);
+    build_player_photo(stage);
     build_upgrade_panel(stage);
     build_offline_panel(stage);
 

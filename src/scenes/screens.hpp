@@ -8,6 +8,7 @@ namespace scenes {
 // The board and the economy.
 void build_main_screen(Stage& stage);
 void build_board(Stage& stage);
+void build_player_photo(Stage& stage);
 void build_upgrade_panel(Stage& stage);
 void build_offline_panel(Stage& stage);
 

@@ -11,7 +11,7 @@ import {chromium} from 'playwright-core';
 const inProject = path => fileURLToPath(new URL(`../../${path}`, import.meta.url));
 const linesOf = child => createInterface(child.stdout)[Symbol.asyncIterator]();
 
-export const storeKey = 'coin-cabinet';
+const storeKey = 'coin-cabinet';
 export const density = 2;
 const seed = 7;
 const driverFrame = 0.016666;
@@ -78,7 +78,8 @@ class Tab {
     async goto(address) {
         await this.page.goto(address);
         this.frame = await until(() => this.page.frames().find(frame => /(index|embedded)\.html/.test(frame.url())));
-        await until(() => this.frame.evaluate(() => document.getElementById('notice')?.hidden));
+        await until(() => this.errors.length || this.frame.evaluate(() => document.getElementById('notice')?.hidden));
+        assert.deepEqual(this.errors, []);
         this.touchscreen ??= await this.page.context().newCDPSession(this.page);
         await this.launchTwin();
     }
@@ -98,13 +99,21 @@ class Tab {
         return JSON.parse(await this.frame.evaluate(key => localStorage.getItem(key), storeKey)) ?? {};
     }
 
-    async elements() {
-        return (await this.twin.do('screen')).elements;
+    /** The economy's record, once the page has saved it by being hidden for a moment. */
+    async save() {
+        await this.away(0);
+        return JSON.parse((await this.store()).sv);
     }
 
-    /** The centres of the controls with that handler. */
-    async find(handler) {
-        const found = (await this.elements()).filter(element => element.handler === handler);
+    /** The levels of the coins on the page's board, in the order of their slots. */
+    async board() {
+        return (await this.save()).allCoinSV.filter(level => level >= 0);
+    }
+
+    /** The centres of the controls with that handler, and that picture if one is given. */
+    async find(handler, picture) {
+        const {elements} = await this.twin.do('screen');
+        const found = elements.filter(it => it.handler === handler && (!picture || it.picture === picture));
         return found.map(({rect: [x, y, width, height]}) => [x + width / 2, y + height / 2]);
     }
 
@@ -155,8 +164,9 @@ class Tab {
         }, hidden);
     }
 
-    async away(seconds) {
+    async away(seconds, meanwhile) {
         await this.setHidden(true);
+        await meanwhile?.();
         await this.page.clock.fastForward(seconds * 1000);
         await this.setHidden(false);
         await this.twin.do('away', {seconds});
@@ -180,6 +190,15 @@ class Tab {
         return this.frame.evaluate(() => [...seen.sounds].map(source => source.context.state));
     }
 
+    /** The music is computed on timers, so the clock has to run. */
+    untilSounds(...states) {
+        return until(async () => {
+            await this.page.clock.runFor(10);
+            await this.twin.do('wait', {seconds: 0.01});
+            return `${await this.sounds()}` === `${states}`;
+        });
+    }
+
     logged(part) {
         return this.log.some(line => line.includes(part));
     }
@@ -191,6 +210,11 @@ class Phone {
     constructor(context, site) {
         this.context = context;
         this.site = site;
+    }
+
+    /** Gives the next page that is opened this store. */
+    preset(store) {
+        return this.context.addInitScript(([key, text]) => localStorage[key] ??= text, [storeKey, JSON.stringify(store)]);
     }
 
     async newTab() {
