@@ -1,7 +1,11 @@
 #include "rewards/reward_router.hpp"
 
+#include "collections/achievements/achievements.hpp"
+#include "collections/achievements/click_milestones.hpp"
+#include "collections/achievements/exhibition_track.hpp"
 #include "collections/gallery/bulk_upgrade.hpp"
 #include "collections/gallery/coin_popup.hpp"
+#include "collections/rating/rating_panel.hpp"
 #include "economy/economy.hpp"
 
 void RewardADS::on_start() {
@@ -48,6 +52,7 @@ void RewardADS::SecondBlockBonusAccrual() {
         confirmUpComon->UpCommonCoinLvlReward();
         break;
     case RewardKind::ClicksTrack:
+        Achivement::instanse->Reward_BonusClicks();
         break;
     case RewardKind::GoldBatch:
         break;
@@ -55,12 +60,16 @@ void RewardADS::SecondBlockBonusAccrual() {
         maxLvlConfirmCoomonCoin->UpCommonCoinLvlReward();
         break;
     case RewardKind::CreatedCoinsTrack:
+        Achivement::instanse->Reward_CreateCoin();
         break;
     case RewardKind::CollectionSizeTrack:
+        Achivement::instanse->Reward_SizeCollect();
         break;
     case RewardKind::GiftsTrack:
+        Achivement::instanse->Reward_GiftCommon();
         break;
     case RewardKind::ExhibitionTrack:
+        expoCoinAch->DoubleBonusFromReward();
         break;
     case RewardKind::Sale:
         break;
@@ -74,17 +83,21 @@ void RewardADS::SecondBlockBonusAccrual() {
     case RewardKind::Book:
         break;
     case RewardKind::Gift:
+        raitingPanel->RewardBonus();
         break;
     case RewardKind::OfflineIncome:
         moneyProgress->RewardBonus();
         break;
     case RewardKind::PlayTimeTrack:
+        Achivement::instanse->Reward_TimeInGame();
         break;
     case RewardKind::FoundCoinsTrack:
+        Achivement::instanse->Reward_FindCoins();
         break;
     case RewardKind::Exchange:
         break;
     case RewardKind::ClickMilestone:
+        clicksAchievement->DoubleBonusFromReward();
         break;
     }
 }

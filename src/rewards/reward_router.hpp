@@ -8,6 +8,7 @@
 
 class BonusAllCoin;
 class BooksBonus;
+class ClicksAchievement;
 class ConfirmUpComon;
 class ExpoCoinAch;
 class Mana;
@@ -87,6 +88,7 @@ private:
 
     engine::Single<BonusAllCoin> bonusAllCoin;
     engine::Single<BooksBonus> booksBonus;
+    engine::Single<ClicksAchievement> clicksAchievement;
     engine::Single<ConfirmUpComon> confirmUpComon;
     engine::Single<ExpoCoinAch> expoCoinAch;
     engine::Single<Mana> mana;

@@ -1,6 +1,7 @@
 #include "scenes/main_scene.hpp"
 
 #include "collections/achievements/achievements.hpp"
+#include "collections/achievements/click_milestones.hpp"
 #include "collections/ancient/ancient_data.hpp"
 #include "collections/ancient/ancient_totals.hpp"
 #include "collections/collector/shop_data.hpp"
@@ -52,6 +53,7 @@ void add_rules(const Stage& stage) {
     stage.add_rules<AllRareCoin>();
     stage.add_rules<Stats>();
     stage.add_rules<Achivement>();
+    stage.add_rules<ClicksAchievement>();
     stage.add_rules<RewardADS>();
 }
 
@@ -101,6 +103,8 @@ void build_main_scene(engine::Scene& scene, Variant variant) {
     build_collector_showcase(stage);
 
     // Rating and achievements.
+    build_rating_panel(stage);
+    build_achievements_panel(stage);
 
     // Ancient coins and the museum.
 

@@ -22,6 +22,8 @@ void build_coin_popup(Stage& stage);
 void build_collector_showcase(Stage& stage);
 
 // Rating and achievements.
+void build_rating_panel(Stage& stage);
+void build_achievements_panel(Stage& stage);
 
 // Ancient coins and the museum.
 

@@ -26,6 +26,7 @@ struct Stage {
         Widget coin_name, board, slots, navigation;
         Widget auto_merge, create, reward;                                   ///< The row below it.
         Widget learning, upgrades, gallery, maps, achievements, shop, menu;  ///< The navigation bar.
+        Widget museum_section;  ///< A column at the end of the rating panel.
     } parts;
 
     /// A component that is never hidden, on an object of its own: one that owns a record, or whose timers must go on.

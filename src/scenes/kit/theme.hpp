@@ -87,6 +87,7 @@ inline constexpr Shape button = raised(gold, Color::rgb(0xE0A12A), Color::rgb(0x
 inline constexpr Shape quiet_button = raised(Color::rgb(0x2C7061), Color::rgb(0x1F574A), night);
 inline constexpr Shape danger_button = raised(Color::rgb(0xE5654F), Color::rgb(0xB83A2A), Color::rgb(0x6B1D13));
 inline constexpr Shape disabled_button = raised(disabled, disabled, Color::rgb(0x1B332E));
+inline constexpr Shape medal{theme::selected, theme::panel, round, brass, 8};
 inline constexpr Shape round_button = flat(disabled, round);
 
 inline constexpr Shape tray{Color::rgb(0x164539), Color::rgb(0x0F322B), large_radius, old_brass, 3};
