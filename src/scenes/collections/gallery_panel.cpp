@@ -12,20 +12,21 @@ namespace text = theme::text;
 
 /// There are hundreds of these, so each is as few objects as can be.
 Widget slot(int level) {
-    constexpr float star = 38;
-    const Widget widget = box(theme::shape::card).height(204).padding({0, 0, 0, star + 6});
+    constexpr float foot = 46;
+    constexpr float star = 30;
+    const Widget widget = box(theme::shape::card).height(196).padding({0, theme::small_gap, 0, foot});
     auto& place = widget.object().add<SlotAlCounrty>(level);
     widget.add({
-        picture(place.picture, 0).shifted(0, -4),
+        picture(place.picture, 0),
         label(std::to_string(level + 1), text::slot_number)
-            .size(64, 36)
-            .floating(Place::End, Place::Centre)
-            .shifted(-6, -40),
+            .height(foot)
+            .padding(12, 0)
+            .floating(Place::Fill, Place::End),
     });
     for (int i = 0; i < CoinData::maxUpCommonCoin; ++i)
         widget.add({picture("star/full", star)
-                        .floating(Place::Centre, Place::End)
-                        .shifted((static_cast<float>(i) - 1.5F) * star, 8)
+                        .floating(Place::Start, Place::End)
+                        .shifted(theme::small_gap + static_cast<float>(i) * (star - 1), theme::small_gap)
                         .hidden()
                         .bind(place.marks.emplace_back())});
     return pressable(widget, HANDLER(place, PressSlot));
@@ -61,7 +62,7 @@ Widget bulk_dialog(MaxMoneyUp& bulk) {
 Widget bulk_opener(MaxMoneyUp& bulk) {
     return button(row({icon("glyph/double-up", 44), label("MS ×", text::value), label(bulk.moneyQua, text::value)})
                       .gap(theme::small_gap),
-                  HANDLER(bulk, OpenPanel))
+                  HANDLER(bulk, OpenPanel), Look::Quiet)
         .size(290, theme::touch)
         .with(bulk);
 }
