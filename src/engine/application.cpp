@@ -114,7 +114,7 @@ std::span<const Rect> Application::paint(Surface& screen) {
 
 void Application::paint_still(Surface& screen) {
     repaint_all();
-    renderer_.paint(screen, view(), world_->scheduler.now() + 60 * one_second);
+    renderer_.paint(screen, view(), world_->scheduler.now() + 60 * one_second, true);
     repaint_all();
 }
 

@@ -87,6 +87,17 @@ TEST_F(RendererTest, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingEverythi
     }
 }
 
+TEST_F(RendererTest, UnhurriedPicturesAppearAFewAFrameAtTheFullRateUntilAllAreThere) {
+    for (int i = 0; i < 5; ++i)
+        tile({0, 320.0F * static_cast<float>(i - 2)}).add<Image>("coin/" + std::to_string(i)).unhurried = true;
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 60);
+    EXPECT_GT(painted_area(), 0);
+    EXPECT_GT(painted_area(), 0);
+    EXPECT_EQ(application().frame_interval(), 1.0 / 15);
+    EXPECT_EQ(stale_pixels(), 0);
+}
+
 TEST_F(RendererTest, ALabelAtTheAddressOfAnOldOneIsNotMistakenForIt) {
     const auto signature = [](std::string_view text) {
         Signature result;

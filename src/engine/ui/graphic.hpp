@@ -53,6 +53,8 @@ public:
     /// The part that hides everything behind it.
     virtual Rect opaque_part(const PaintState& /*state*/) const { return {}; }
     virtual bool animating(Time /*now*/) const { return false; }
+    /// Whether painting it now would be slow, and may as well happen a few frames later.
+    virtual bool can_wait(const PictureCache& /*pictures*/, const PaintState& /*state*/) const { return false; }
     virtual void sign(Signature& signature, const PaintState& state) const = 0;
     /// The painter works in the object's coordinates.
     virtual void paint(Painter& painter, PictureCache& pictures, const PaintState& state) = 0;

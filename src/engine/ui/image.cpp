@@ -58,6 +58,12 @@ Rect Image::opaque_part(const PaintState& state) const {
     return state.box.grown(bleeds ? bleed : -corner * 0.3F - look.lip_height);
 }
 
+bool Image::can_wait(const PictureCache& pictures, const PaintState& state) const {
+    const Rect box = content_box(object());
+    return unhurried && !picture.empty() && !box.empty() &&
+           !pictures.holds(picture, box.size() * state.resolution, color_in(state));
+}
+
 void Image::sign(Signature& signature, const PaintState& state) const {
     const Shape& look = shape_in(state);
     // A bar is painted again only when it has moved by a pixel or so.

@@ -42,11 +42,14 @@ public:
     float fill_amount = 1;  ///< The share that is painted; anything but a positive number paints nothing.
     FillMode fill_mode = FillMode::Rightwards;
     bool bleeds = false;  ///< The shape covers the whole screen, beyond the canvas too.
+    /// One of very many: pictures that are not yet rasterised appear a few a frame, so that no frame is late.
+    bool unhurried = false;
     std::optional<Shape> disabled_shape;
     std::optional<Color> disabled_color;
 
     Rect extent(const PaintState& state) override;
     Rect opaque_part(const PaintState& state) const override;
+    bool can_wait(const PictureCache& pictures, const PaintState& state) const override;
     void sign(Signature& signature, const PaintState& state) const override;
     void paint(Painter& painter, PictureCache& pictures, const PaintState& state) override;
 

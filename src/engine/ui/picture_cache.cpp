@@ -4,20 +4,38 @@
 #include "engine/services.hpp"
 
 namespace engine {
+namespace {
 
-const Surface& PictureCache::get(std::string_view id, Vec2 pixels, Color tint) {
+int whole_side(float pixels) {
     constexpr int longest_side = 2048;
-    const int width = std::clamp(to_int(std::round(pixels.x)), 1, longest_side);
-    const int height = std::clamp(to_int(std::round(pixels.y)), 1, longest_side);
+    return std::clamp(to_int(std::round(pixels)), 1, longest_side);
+}
+
+std::string key_of(std::string_view id, Vec2 pixels, Color tint) {
+    const int width = whole_side(pixels.x);
+    const int height = whole_side(pixels.y);
     std::string key(id);
     for (const int part :
          {width >> 8, width, height >> 8, height, to_int(tint.r * 255), to_int(tint.g * 255), to_int(tint.b * 255)})
         key += static_cast<char>(part);
+    return key;
+}
+
+}  // namespace
+
+bool PictureCache::holds(std::string_view id, Vec2 pixels, Color tint) const {
+    return by_key_.contains(key_of(id, pixels, tint));
+}
+
+const Surface& PictureCache::get(std::string_view id, Vec2 pixels, Color tint) {
+    std::string key = key_of(id, pixels, tint);
     if (const auto found = by_key_.find(key); found != by_key_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
         return *entries_.front().surface;
     }
 
+    const int width = whole_side(pixels.x);
+    const int height = whole_side(pixels.y);
     const std::size_t needed = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     for (; !entries_.empty() && bytes_ + needed > capacity; entries_.pop_back()) {
         bytes_ -= entries_.back().bytes;

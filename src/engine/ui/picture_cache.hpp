@@ -20,6 +20,7 @@ public:
 
     /// Valid until the next call. A tint other than white gives the picture's silhouette in that colour.
     const Surface& get(std::string_view id, Vec2 pixels, Color tint = white);
+    bool holds(std::string_view id, Vec2 pixels, Color tint) const;
     std::size_t bytes() const { return bytes_; }
 
 private:

@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t most_damaged_parts = 12;
+constexpr int slow_items_a_frame = 2;
 constexpr float sink_depth = 5;
 
 /// Where a motion stands at one moment.
@@ -51,13 +52,15 @@ Rect outer_pixels(const Rect& rect) {
 
 }  // namespace
 
-std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Time now) {
+std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Time now, bool complete) {
     const Rect whole{0, 0, screen.size().x, screen.size().y};
     world().update_layout();
     items_.clear();
     list(world().canvas(), {.to_screen = view, .resolution = view.a, .now = now}, whole, 1, false);
     drop_covered();
     animating_ = std::ranges::any_of(items_, &Item::moving);
+    if (!complete)
+        postpone_slow_items();
     find_damage();
     if (std::exchange(screen_, whole) != whole)
         damage_.assign(1, whole);
@@ -117,6 +120,14 @@ void Renderer::drop_covered() {
             cover = item->opaque;
     }
     std::erase_if(items_, [](const Item& item) { return !item.graphic; });
+}
+
+void Renderer::postpone_slow_items() {
+    int slow = 0;
+    std::erase_if(items_, [&](const Item& item) {
+        return item.graphic->can_wait(pictures_, item.state) && ++slow > slow_items_a_frame;
+    });
+    animating_ = animating_ || slow > slow_items_a_frame;
 }
 
 void Renderer::find_damage() {

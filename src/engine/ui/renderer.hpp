@@ -14,10 +14,10 @@ class Renderer {
 public:
     Renderer(Graphics& graphics, PictureSource source) : pictures_(graphics, source) {}
 
-    /// Returns the parts that were painted.
-    std::span<const Rect> paint(Surface& screen, const Transform& view, Time now);
+    /// Returns the parts that were painted. Unless it is to be `complete`, some slow graphics may be left for later.
+    std::span<const Rect> paint(Surface& screen, const Transform& view, Time now, bool complete = false);
     void forget_screen() { screen_ = {}; }
-    /// Whether something in sight was in the middle of a motion at the last painting.
+    /// Whether something in sight was in the middle of a motion, or was left for later, at the last painting.
     bool animating() const { return animating_; }
 
 private:
@@ -40,6 +40,7 @@ private:
 
     void list(Object& object, PaintState state, Rect clip, float opacity, bool moving);
     void drop_covered();
+    void postpone_slow_items();
     void find_damage();
     void add_damage(Rect rect);
     void repaint(Painter& painter, const Rect& area);

@@ -23,6 +23,7 @@ Widget slot(int level) {
             .padding(12, 0)
             .floating(Place::Fill, Place::End),
     });
+    place.picture->unhurried = true;
     for (int i = 0; i < CoinData::maxUpCommonCoin; ++i)
         widget.add({picture("star/full", star)
                         .floating(Place::Start, Place::End)
