@@ -5,6 +5,8 @@
 #include "collections/achievements/exhibition_track.hpp"
 #include "collections/gallery/bulk_upgrade.hpp"
 #include "collections/gallery/coin_popup.hpp"
+#include "collections/museum/museum.hpp"
+#include "collections/museum/museum_panels.hpp"
 #include "collections/rating/rating_panel.hpp"
 #include "economy/economy.hpp"
 
@@ -43,10 +45,14 @@ void RewardADS::SecondBlockBonusAccrual() {
     case RewardKind::None:
         break;
     case RewardKind::ExhibitionReward:
+        musiumExpo->GetMuseumBonusAfterRewards();
         break;
     case RewardKind::ExhibitionWait:
+        musiumExpo->InreaseSpeedTimeBeforeExpoReward();
         break;
     case RewardKind::ExhibitionLength:
+        musiumExpo->InreaseSpeedInExpoReward();
+        txtAncientGift->FormatToString();
         break;
     case RewardKind::OneGrade:
         confirmUpComon->UpCommonCoinLvlReward();

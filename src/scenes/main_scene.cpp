@@ -6,6 +6,7 @@
 #include "collections/ancient/ancient_totals.hpp"
 #include "collections/collector/shop_data.hpp"
 #include "collections/gallery/gallery.hpp"
+#include "collections/museum/museum.hpp"
 #include "collections/rare/rare_coins.hpp"
 #include "collections/rating/rating.hpp"
 #include "economy/board/board.hpp"
@@ -54,6 +55,7 @@ void add_rules(const Stage& stage) {
     stage.add_rules<Stats>();
     stage.add_rules<Achivement>();
     stage.add_rules<ClicksAchievement>();
+    stage.add_rules<MusiumExpo>();
     stage.add_rules<RewardADS>();
 }
 
@@ -107,6 +109,9 @@ void build_main_scene(engine::Scene& scene, Variant variant) {
     build_achievements_panel(stage);
 
     // Ancient coins and the museum.
+    build_ancient_shop(stage);
+    build_ancient_collection(stage);
+    build_museum(stage);
 
     // Rare coins.
 

@@ -26,6 +26,9 @@ void build_rating_panel(Stage& stage);
 void build_achievements_panel(Stage& stage);
 
 // Ancient coins and the museum.
+void build_ancient_shop(Stage& stage);
+void build_ancient_collection(Stage& stage);
+void build_museum(Stage& stage);
 
 // Rare coins.
 

@@ -196,6 +196,14 @@ void SlotAncientCoin::on_enable() {
     object().get<engine::Button>()->interactable = !object().child(0).active();
 }
 
+void StorageAncientCoin::on_create() {
+    // The rating changes when the museum gives a coin back, which may happen while the grid is in view.
+    engine::Single<Raiting>()->ChangeRaiting_Event.subscribe(this, [this] {
+        if (shown())
+            FillingArray();
+    });
+}
+
 void StorageAncientCoin::FillingArray() {
     const int owned = allAncientCoin->owned_count();
     openCoinInfoTxt->set_text(std::to_string(owned) + " / " + std::to_string(length(coinSlots)));

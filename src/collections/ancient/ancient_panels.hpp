@@ -122,6 +122,7 @@ public:
     void FillingArray();
 
 private:
+    void on_create() override;
     void on_enable() override { FillingArray(); }
 
     engine::Single<AllAncientCoin> allAncientCoin;

@@ -43,6 +43,9 @@ public:
     void StartIECorutine() { restart(accrual_, RaitingNow()); }
     void stop_accrual() { accrual_.stop(); }
 
+    /// Counts the exhibition of the exhibited coin in the statistics.
+    static void IncreaseStatsAncientCoin();
+
     void SaveRt();
     /// Leaves the rating panel for the ancient coins in the gallery.
     void PuchaseAncientCoin();

@@ -30,6 +30,9 @@ constexpr double doubled_amount_seconds = 1.2;
 void RaitingPanel::on_enable() {
     raiting->stop_accrual();
     restart(refresh_, CheckRairting());
+    CheckWorkPanel();
+    CheckRewardBttn();
+    CheckRewardBttn1();
 }
 
 void RaitingPanel::on_disable() {

@@ -52,6 +52,20 @@ public:
     /// The gift at twice its rating.
     void RewardBonus();
 
+    // The museum's section (museum/museum_panels.cpp).
+
+    /// One of these three is shown: for a museum that is ready or still closed, that waits, or that exhibits.
+    engine::Link<engine::Object> giveCoinToExpo, timeGiveCoinToExpo, expoNowPanel;
+    engine::Link<engine::Object> coin_needed;  ///< Says why it is closed.
+    Label timeBeforeExpo;
+    engine::Link<engine::Button> speedUpBeforeExpoRwrBttn, speedUpINExpoRwrBttn;
+
+    void CheckWorkPanel();
+    /// These two enable the speed-up of the wait, and that of the exhibition.
+    void CheckRewardBttn();
+    void CheckRewardBttn1();
+    void TimeBeforeExpoTXT();
+
 private:
     void on_enable() override;
     void on_disable() override;

@@ -18,14 +18,6 @@ Widget preview(GradeDialog::Preview& coin) {
         .gap(theme::small_gap);
 }
 
-/// One part of a price; it turns red if the balance does not cover it.
-Widget price(Currency currency, Link<Text>& link, Link<engine::Button>& indicator) {
-    const Widget widget = amount(currency, link, text::price).grow();
-    indicator = widget.object().add<engine::Button>();
-    indicator->sinks = false;
-    return widget;
-}
-
 template <class Dialog>
 Widget grade_dialog(LanguageLabel& explanation) {
     auto& offer = make<Dialog>();
@@ -42,8 +34,8 @@ Widget grade_dialog(LanguageLabel& explanation) {
                                .bind(offer.prospect)})
                           .gap(2 * theme::margin),
                       label(explanation, text::body),
-                      card({row({price(Currency::Gold, offer.goldTxt, offer.goldBtt),
-                                 price(Currency::Knowledge, offer.knowledgeTxt, offer.knowledgeBtt)})}),
+                      card({row({price_part(Currency::Gold, offer.goldTxt, offer.goldBtt),
+                                 price_part(Currency::Knowledge, offer.knowledgeTxt, offer.knowledgeBtt)})}),
                       row({bonus, yes_button(HANDLER(offer, UpCommonCoin)).bind(offer.YesBttn)}),
                       label(TranslateData::grade_cooldown, text::note),
                   })

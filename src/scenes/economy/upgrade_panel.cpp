@@ -1,3 +1,4 @@
+#include "collections/ancient/ancient_shop.hpp"
 #include "economy/board/board.hpp"
 #include "economy/economy.hpp"
 #include "economy/knowledge.hpp"
@@ -46,17 +47,19 @@ Widget widget_entry(UpgradeWidget& widget, std::string_view id, LanguageLabel& c
         .with(widget);
 }
 
-Widget way_to_shop(std::string_view coin, LanguageLabel& caption, const Handler& open) {
-    return entry({picture(coin, 144)}, caption, {button(icon("glyph/arrow-right"), open, Look::Quiet)});
-}
-
-Widget way_to_ancient_shop() {
-    return way_to_shop("ancient/7/obverse", the<Language>().ancientCoinUpg,
-                       HANDLER(the<ButtonUpgrade>(), OpenAncientShop));
+/// Shows how many ancient coins are owned, and the price of the next.
+template <class Price>
+Widget way_to_ancient_shop(Currency currency) {
+    Link<Text> price;
+    const Widget open = price_button(currency, price, HANDLER(the<ButtonUpgrade>(), OpenAncientShop));
+    Link<Text>& owned = price->object().add<Price>().openCoins;
+    return entry({picture("ancient/7/obverse", 108), label(owned, theme::text::gain)}, the<Language>().ancientCoinUpg,
+                 {open.with<AncientBttnToBuy>()});
 }
 
 Widget way_to_rare_shop(LanguageLabel& caption) {
-    return way_to_shop("rare/0/obverse", caption, HANDLER(the<ButtonUpgrade>(), OpenRareShop));
+    return entry({picture("rare/0/obverse", 144)}, caption,
+                 {button(icon("glyph/arrow-right"), HANDLER(the<ButtonUpgrade>(), OpenRareShop), Look::Quiet)});
 }
 
 Widget money_page() {
@@ -73,7 +76,7 @@ Widget money_page() {
                                     HANDLER(economy, CrazyProfit10Up)),
         money_entry<VFTxt>("icon/round-star", words.vfUpg, HANDLER(economy, VFUpgrade),
                            HANDLER(economy, VFUpgrade10Ups)),
-        way_to_ancient_shop(),
+        way_to_ancient_shop<CostForMoneyTxt>(Currency::Money),
         way_to_rare_shop(words.rareCoinsUpgr),
     });
 }
@@ -90,7 +93,7 @@ Widget gold_page() {
         widget_entry(make<SellConnectUpBlock>(), "icon/trade", words.knowForConnect, HANDLER(economy, SelConnectUp)),
         widget_entry(make<OfflineKnowledge>(), "icon/night-sleep", words.KnowOfflineUpg,
                      HANDLER(economy, OfflineKnowledge)),
-        way_to_ancient_shop(),
+        way_to_ancient_shop<ancientForGoldTxt>(Currency::Gold),
         way_to_rare_shop(words.rareCoinsUpgr1),
     });
 }

@@ -206,6 +206,13 @@ Widget price_button(Currency currency, Link<Text>& price, const Handler& handler
     return button(row({sign, label(price, theme::text::value)}).gap(12), handler);
 }
 
+Widget price_part(Currency currency, Link<Text>& link, Link<engine::Button>& indicator) {
+    const Widget widget = amount(currency, link, theme::text::price).grow();
+    indicator = widget.object().add<engine::Button>();
+    indicator->sinks = false;
+    return widget;
+}
+
 Widget bonus_button(const Widget& gives, const Handler& handler) {
     return button(row({picture("offer/free", theme::icon), gives}), handler).grow();
 }

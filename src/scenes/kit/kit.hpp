@@ -84,6 +84,8 @@ Widget no_button(const Handler& handler);
 /// A small round button with a glyph, for a header.
 Widget round_button(std::string_view glyph, const Handler& handler);
 Widget price_button(Currency currency, Link<Text>& price, const Handler& handler);
+/// One part of a price; it turns red while `indicator` is disabled.
+Widget price_part(Currency currency, Link<Text>& link, Link<engine::Button>& indicator);
 /// A bonus offer: the free-offer picture, which is the first image inside it, and what it gives.
 Widget bonus_button(const Widget& gives, const Handler& handler);
 /// Makes any widget a button, and leaves its look alone.

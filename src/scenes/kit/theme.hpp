@@ -95,6 +95,7 @@ inline constexpr Shape slot = outlined(Color::rgb(0x0A2420), line, round, 2.5F);
 inline constexpr Shape marker = outlined(engine::transparent, Color::rgb(0x4DFFA6), round, 9);
 inline constexpr Shape highlight = outlined(engine::transparent, brass, radius, 4);
 inline constexpr Shape level_badge = outlined(night, brass, round, 2.5F);
+inline constexpr Shape time_left = flat(brass.with_alpha(0.2F));  ///< Drains behind a countdown.
 inline constexpr Shape navigation = flat(night, 0);
 
 }  // namespace shape
@@ -119,6 +120,7 @@ inline constexpr TextStyle note{31, Typeface::Regular, quiet};
 inline constexpr TextStyle paragraph{32, Typeface::Regular, ink, Place::Start};
 /// A name on the first line and its explanation below.
 inline constexpr TextStyle caption{.size = 29, .color = quiet, .align = Place::Start, .heading = ink};
+inline constexpr TextStyle small_name{28, Typeface::Regular, ink};
 inline constexpr TextStyle tab{34, Typeface::Bold, ink};
 inline constexpr TextStyle large_value = one_line(52, ink);
 inline constexpr TextStyle value = one_line(38, ink);
