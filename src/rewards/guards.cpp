@@ -11,7 +11,7 @@ void CheckRwrBttn::CheckReward() {
 }
 
 void CheckRwrBttn::OpenCLose(bool Status) const {
-    rwrdBttn->interactable = Status;
+    (rwrdBttn ? rwrdBttn.get() : object().get<engine::Button>())->interactable = Status;
 }
 
 void PicturedGuard::show_free_offer() const {
@@ -27,4 +27,30 @@ void CheckRwrBttnWithChangeImage::CheckReward() {
     if (!AdsControler::instance->CheckYandex())
         show_free_offer();
     OpenCLose(true);
+}
+
+void CheckRwrBttnWithOneObject::CheckReward() {
+    go->position.x = static_cast<float>(posX);
+    CheckRwrBttn::CheckReward();
+}
+
+void CheckRwrUpgrComonCoin::on_start() {
+    upgradeCommonCoinToReward = noFirst = true;
+    on_enable();
+}
+
+void CheckRwrUpgrComonCoin::on_enable() {
+    if (noFirst)
+        rwrdBttn->interactable = RewardADS::SecondBlockRwISLoad() && upgradeCommonCoinToReward;
+}
+
+engine::Task CheckUpgradeMoneyRwrd::allow_one_grade() {
+    co_await engine::real_time(45);
+    CheckRwrUpgrComonCoin::upgradeCommonCoinToReward = true;
+}
+
+engine::Task CheckUpgradeMoneyRwrd::allow_top_grade() {
+    maxLvlUpRwrReady = false;
+    co_await engine::real_time(120);
+    maxLvlUpRwrReady = true;
 }

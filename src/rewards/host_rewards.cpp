@@ -7,7 +7,9 @@
 
 void RewardADS::YandexRewardBonus(std::string_view str) {
     engine::log("From the host page: " + std::string(str));
-    if (secondBlockShow)
+    if (firstBlockShow)
+        FirstBlockBonusAccrual();
+    else if (secondBlockShow)
         SecondBlockBonusAccrual();
     firstBlockShow = secondBlockShow = false;
 }

@@ -9,6 +9,8 @@
 #include "collections/museum/museum_panels.hpp"
 #include "collections/rating/rating_panel.hpp"
 #include "economy/economy.hpp"
+#include "economy/ui/details.hpp"
+#include "economy/ui/exchanges.hpp"
 
 void RewardADS::on_start() {
     secondRewardBlock = RewardKind::None;
@@ -18,6 +20,7 @@ void RewardADS::on_start() {
                 std::exchange(credit, nullptr)();
     });
     start_interstitials();
+    restart(button_wait_, ITimerForRewardAds());
     restart(cooldown_, TimerNoAdsBonus());
 }
 
@@ -61,6 +64,7 @@ void RewardADS::SecondBlockBonusAccrual() {
         Achivement::instanse->Reward_BonusClicks();
         break;
     case RewardKind::GoldBatch:
+        usualGoldBonus->GetDoubleUsualyMoneyBonus();
         break;
     case RewardKind::TopGrade:
         maxLvlConfirmCoomonCoin->UpCommonCoinLvlReward();
@@ -101,6 +105,7 @@ void RewardADS::SecondBlockBonusAccrual() {
         Achivement::instanse->Reward_FindCoins();
         break;
     case RewardKind::Exchange:
+        manStoreTap->RewardBonus();
         break;
     case RewardKind::ClickMilestone:
         clicksAchievement->DoubleBonusFromReward();

@@ -9,8 +9,11 @@
 class BonusAllCoin;
 class BooksBonus;
 class ClicksAchievement;
+class CombineCoins;
 class ConfirmUpComon;
+class CreateCoin;
 class ExpoCoinAch;
+class Knowledge;
 class Mana;
 class ManStoreTap;
 class MaxLvlConfirmCoomonCoin;
@@ -20,6 +23,7 @@ class MusiumExpo;
 class RaitingPanel;
 class Saler;
 class TxtAncientGift;
+class UsualGoldBonusTXT;
 
 /// What a bonus offer doubles, shortens or gives.
 enum class RewardKind : std::uint8_t {
@@ -48,8 +52,13 @@ enum class RewardKind : std::uint8_t {
     ClickMilestone = 22,
 };
 
+/// The timed boosts.
+enum class Boost : std::uint8_t { None, Knowledge, Charges, Gold, Money, Creation };
+
 /// Grants the bonus offers. A feature names its kind and asks; the router calls that feature's reward method before the
 /// request returns, and a cooldown of a minute begins, which only the guarded buttons heed.
+///
+/// It also grants the timed boosts, and keeps the main reward button off for a while after each (timed_boosts.cpp).
 class RewardADS : public engine::Component {
 public:
     /// The kind of the latest request.
@@ -74,6 +83,19 @@ public:
     void StartInterstCorutine();
     /// A bonus arrives from the host page: it grants the request that is waiting, if one is.
     void YandexRewardBonus(std::string_view str);
+    static constexpr int boost_charges = 20;
+    /// The boost of the latest request.
+    static inline Boost& firstRewardBlock = engine::class_wide(Boost::None);
+    engine::Link<engine::Object> button;  ///< The main reward button.
+    engine::Link<engine::Object> image;   ///< Its marker, shown while it can be pressed.
+    engine::Link<engine::Object> firstRewardBlockPanel;
+
+    void PressToReward_FirstBlock();
+    /// The request for a timed boost, and its router.
+    void FisrtShowRewardAds();
+    void FirstBlockBonusAccrual();
+    void OnButton() const { switch_button(true); }
+    void OffButton() const { switch_button(false); }
 
 private:
     static inline int& timerInterstisial = engine::class_wide(0);     ///< The countdown's seconds in all,
@@ -85,6 +107,20 @@ private:
     void on_start() override;
     engine::Task TimerNoAdsBonus();
     engine::Task credit_after(double seconds, std::list<std::function<void()>>::iterator credit);
+
+    engine::Task ITimerForRewardAds();
+    void switch_button(bool on) const;
+    void KnowldgeAdsIncr();
+    void CombineConnectQua();
+    static void DoubleGolgMining();
+    static void DoubleMoneyBonus();
+    void CreatinSpeedX2();
+
+    engine::Single<CombineCoins> combineCoins;
+    engine::Single<CreateCoin> createCoin;
+    engine::Single<Knowledge> knowledge;
+    bool firstShown = true;  ///< The button's one short wait, for a game that has been saved, is still to come.
+    engine::TaskHandle button_wait_;
 
     engine::Single<BonusAllCoin> bonusAllCoin;
     engine::Single<BooksBonus> booksBonus;
@@ -100,6 +136,7 @@ private:
     engine::Single<RaitingPanel> raitingPanel;
     engine::Single<Saler> saler;
     engine::Single<TxtAncientGift> txtAncientGift;
+    engine::Single<UsualGoldBonusTXT> usualGoldBonus;
 
     bool firstBlockShow = false;   ///< A timed boost has been asked for and not yet granted.
     bool secondBlockShow = false;  ///< The same for an offer.

@@ -7,9 +7,9 @@
 
 namespace scenes {
 
-engine::Game make_game(Variant variant) {
+engine::Game make_game(Variant variant, const Publisher& publisher) {
     return {
-        .scenes = {build_start_scene, [variant](engine::Scene& scene) { build_main_scene(scene, variant); }},
+        .scenes = {build_start_scene, [=](engine::Scene& scene) { build_main_scene(scene, variant, publisher); }},
         .draw_picture = art::draw_picture,
         .on_host_call = YandexSDK::receive,
     };

@@ -16,12 +16,16 @@
 #include "economy/hub.hpp"
 #include "economy/knowledge.hpp"
 #include "economy/statistics.hpp"
+#include "economy/tap_monitor.hpp"
+#include "economy/ui/feedback.hpp"
 #include "economy/ui/navigation.hpp"
 #include "economy/ui/number_forms.hpp"
 #include "economy/wallet.hpp"
 #include "expeditions/found_coins.hpp"
 #include "localisation/language.hpp"
+#include "rewards/guards.hpp"
 #include "rewards/reward_router.hpp"
+#include "rewards/timed_boosts.hpp"
 #include "rewards/variant_switch.hpp"
 #include "rewards/web_bridge.hpp"
 #include "scenes/screens.hpp"
@@ -57,6 +61,10 @@ void add_rules(const Stage& stage) {
     stage.add_rules<ClicksAchievement>();
     stage.add_rules<MusiumExpo>();
     stage.add_rules<RewardADS>();
+    stage.add_rules<TimerRewBonus>();
+    stage.add_rules<CheckUpgradeMoneyRwrd>();
+    stage.add_rules<CheckClicker>();
+    stage.add_rules<Feedback>();
 }
 
 /// The wallet is emptied before anything pays into it, the first coin stands before the collection is counted, and
@@ -81,7 +89,7 @@ void add_main_panels(const Stage& stage) {
 
 }  // namespace
 
-void build_main_scene(engine::Scene& scene, Variant variant) {
+void build_main_scene(engine::Scene& scene, Variant variant, const Publisher& publisher) {
     Stage stage{scene, variant};
     stage.panels.padding({theme::margin, theme::counters_bottom, theme::margin, theme::navigation_height + theme::gap});
     Widget(scene.canvas).add({felt(), stage.main_screen, stage.panels, stage.overlays, stage.dialogs, stage.alerts});
@@ -96,8 +104,13 @@ void build_main_scene(engine::Scene& scene, Variant variant) {
     build_offline_panel(stage);
 
     // Exchanges, details and statistics.
+    build_exchanges(stage);
+    build_details(stage);
+    build_statistics_panel(stage);
 
     // Boosts and the menu.
+    build_boosts(stage);
+    build_menu(stage, publisher);
 
     // The gallery and the collector coins.
     build_gallery(stage);

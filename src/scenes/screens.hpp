@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/publisher.hpp"
 #include "scenes/stage.hpp"
 
 /// The screens of the main scene. Each function builds its screen on the stage and wires it to its components.
@@ -13,8 +14,13 @@ void build_upgrade_panel(Stage& stage);
 void build_offline_panel(Stage& stage);
 
 // Exchanges, details and statistics.
+void build_exchanges(Stage& stage);
+void build_details(Stage& stage);
+void build_statistics_panel(Stage& stage);
 
 // Boosts and the menu.
+void build_boosts(Stage& stage);
+void build_menu(Stage& stage, const Publisher& publisher);
 
 // The gallery and the collector coins.
 void build_gallery(Stage& stage);

@@ -8,6 +8,8 @@
 #include "economy/knowledge.hpp"
 #include "economy/ui/to_main_scene.hpp"
 #include "engine/object.hpp"
+#include "engine/platform.hpp"
+#include "engine/services.hpp"
 #include "engine/settings.hpp"
 #include "expeditions/found_coins.hpp"
 #include "rewards/variant_switch.hpp"
@@ -103,6 +105,18 @@ void ButtonUpgrade::CLoseAncientCoinShop() {
 
 void ButtonUpgrade::OpenWarningPanel() {
     warningPanel->toggle();
+}
+
+std::string_view ButtonUpgrade::chat() const {
+    return engine::platform().system_language() == "ru" ? russian_chat : other_chat;
+}
+
+void ButtonUpgrade::FeedbackBttn() const {
+    engine::platform().open_address(store_page);
+}
+
+void ButtonUpgrade::TelegramBttn() const {
+    engine::platform().open_address(chat());
 }
 
 void ButtonUpgrade::CloseGame() {

@@ -3,6 +3,7 @@
 #include "engine/component.hpp"
 
 #include <initializer_list>
+#include <string_view>
 
 class AllCountries;
 class AllDiggerCoins;
@@ -87,6 +88,12 @@ public:
     void KeyUp() { show_tab(keyUpPanel); }
     void UsdUp() { show_tab(usdUpPanel); }
 
+    std::string_view store_page, russian_chat, other_chat;  ///< Addresses; see `Publisher`.
+    /// The chat for the device's language, not the game's.
+    std::string_view chat() const;
+    /// These two open the store page and the chat in the browser.
+    void FeedbackBttn() const;
+    void TelegramBttn() const;
     void CloseGame();
     /// Deletes everything that is stored, and goes back to the start scene.
     void RestartGame();

@@ -4,6 +4,7 @@
 #include "economy/economy.hpp"
 #include "economy/hub.hpp"
 #include "economy/knowledge.hpp"
+#include "economy/tap_monitor.hpp"
 #include "economy/ui/counters.hpp"
 #include "economy/ui/navigation.hpp"
 #include "scenes/screens.hpp"
@@ -102,7 +103,7 @@ Widget create_button() {
 Widget actions_row(Stage& stage) {
     auto& parts = stage.parts;
     parts.auto_merge = auto_merge_switch();
-    parts.create = create_button();
+    parts.create = create_button().bind(the<CheckClicker>().tapBttn);
     return row({parts.auto_merge.width(224), parts.create.height(theme::actions_height).grow(),
                 parts.reward.width(224)})
         .height(theme::actions_height);

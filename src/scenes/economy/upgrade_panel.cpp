@@ -2,6 +2,7 @@
 #include "economy/board/board.hpp"
 #include "economy/economy.hpp"
 #include "economy/knowledge.hpp"
+#include "economy/tap_monitor.hpp"
 #include "economy/ui/navigation.hpp"
 #include "economy/ui/upgrade_rows.hpp"
 #include "economy/ui/upgrade_widgets.hpp"
@@ -132,6 +133,7 @@ Widget small_create_button() {
                       .gap(0)
                       .justify(Place::Centre),
                   HANDLER(board, CreatCoinToTap))
+        .bind(the<CheckClicker>().tapBttn1)
         .height(theme::touch);
 }
 

@@ -168,6 +168,22 @@ Widget full_stars(int count, float side) {
     return widget;
 }
 
+Widget by_grade(std::array<Link<Text>, 5>& numbers) {
+    constexpr std::array<std::string_view, 5> names{"F", "VF", "XF", "AU", "MS"};
+    constexpr float star = 28;
+    const Widget widget = grid(5, {}).gap(theme::small_gap);
+    for (std::size_t grade = 0; grade < names.size(); ++grade)
+        widget.add({column({
+                               label(names.at(grade), theme::text::small_value).color(theme::quiet),
+                               grade > 0 ? full_stars(static_cast<int>(grade), star) : picture("star/empty", star),
+                               label(numbers.at(grade), theme::text::value),
+                           })
+                        .gap(0)
+                        .padding(theme::small_gap, 4)
+                        .with<Image>(theme::shape::well)});
+    return widget;
+}
+
 Widget particles(Link<engine::Particles>& link, const engine::Burst& burst) {
     return Widget().floating().with<engine::Particles>(burst).bind(link);
 }
@@ -184,6 +200,10 @@ Widget button(const Widget& content, const Handler& handler, Look look) {
                               .padding({theme::gap, 4, theme::gap, 4 + chosen.shape.lip_height});
     widget.object().get<Image>()->disabled_shape = theme::shape::disabled_button;
     return pressable(widget, handler);
+}
+
+Widget captioned_button(std::string_view id, const Widget& caption, const Handler& handler, Look look) {
+    return button(row({icon(id, 56), caption}), handler, look);
 }
 
 Widget yes_button(const Handler& handler, Look look) {

@@ -67,6 +67,8 @@ Widget bar(Link<Image>& fill, engine::Color color = theme::gain, float height = 
 Widget stars(std::vector<Link<engine::Object>>& full, int count = 4, float side = theme::icon);
 /// A row of stars that never changes.
 Widget full_stars(int count, float side);
+/// Five numbers side by side, under the names and the stars of the grades.
+Widget by_grade(std::array<Link<Text>, 5>& numbers);
 Widget particles(Link<engine::Particles>& link, const engine::Burst& burst);
 
 // Pressing.
@@ -79,6 +81,8 @@ enum class Look : std::uint8_t {
 
 /// A raised button. It gives the texts and icons of its content their colours.
 Widget button(const Widget& content, const Handler& handler, Look look = Look::Gold);
+/// A button with an icon before its caption.
+Widget captioned_button(std::string_view id, const Widget& caption, const Handler& handler, Look look = Look::Quiet);
 Widget yes_button(const Handler& handler, Look look = Look::Gold);
 Widget no_button(const Handler& handler);
 /// A small round button with a glyph, for a header.

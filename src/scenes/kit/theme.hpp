@@ -33,6 +33,7 @@ inline constexpr Color gain = Color::rgb(0x8FE3B0);
 inline constexpr Color knowledge = Color::rgb(0x8CC8FF);
 inline constexpr Color rating = Color::rgb(0xE5A8FF);
 inline constexpr Color danger = Color::rgb(0xFF8A75);
+inline constexpr Color faded = engine::white.with_alpha(0.3F);  ///< For a picture of something that rests.
 
 inline constexpr float margin = 24;  ///< Between the screen's edge and anything on it; also a card's padding.
 inline constexpr float gap = 16;
