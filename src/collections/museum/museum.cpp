@@ -119,7 +119,7 @@ engine::Task MusiumExpo::ExpozitionCoin() {
     engine::settings().set_int(ready_key, 0);
     show_indicator(Exhibition);
     // It ends a step after its count has reached its length.
-    for (bool over = elapsed > length; !over;) {
+    for (bool over = false; !over;) {
         show_countdown(elapsed, length);
         co_await engine::real_time(1);
         over = elapsed >= length;

@@ -37,7 +37,7 @@ Widget way_to_pay(const Widgets& captions, const Widget& pay) {
         .with<Image>(theme::shape::card);
 }
 
-Widget payment_window() {
+Widget payment_window(AncientShop& shop) {
     auto& payment = make<ConfirmPurchase>();
     Link<Text> gold, merges, money;
     const Widget window = dialog({
@@ -54,6 +54,7 @@ Widget payment_window() {
                 {label(TranslateData::connectionAllStatsTxt, text::heading), label(payment.merges_held, text::note)},
                 price_button(Currency::Merges, merges, HANDLER(payment, BuyCoinForConnect))),
         }),
+        row({no_button(HANDLER(shop, ClosePaymeentWindows))}),
     });
     gold->object().add<ancientForGold1Txt>();
     money->object().add<CostForMoneyTxt1>();
@@ -96,7 +97,7 @@ void build_ancient_shop(Stage& stage) {
     stage.add_overlay(stack({counter, coin_just_bought().bind(shop.ancientInfoPanel)}))
         .with(shop)
         .bind(hub.ancientCoinPanel);
-    stage.dialogs.add({payment_window().bind(shop.paymentWindow)});
+    stage.dialogs.add({payment_window(shop).bind(shop.paymentWindow)});
 }
 
 }  // namespace scenes
