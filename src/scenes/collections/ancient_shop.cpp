@@ -50,9 +50,8 @@ Widget payment_window(AncientShop& shop) {
                        price_button(Currency::Gold, gold, HANDLER(payment, BuyCoinForGold)).bind(payment.GoldBttn)),
             way_to_pay({label(TranslateData::moneyNameUpgStr, text::heading)},
                        price_button(Currency::Money, money, HANDLER(payment, ByCoinForMoney)).bind(payment.MnyBttn)),
-            way_to_pay(
-                {label(TranslateData::connectionAllStatsTxt, text::heading), label(payment.merges_held, text::note)},
-                price_button(Currency::Merges, merges, HANDLER(payment, BuyCoinForConnect))),
+            way_to_pay({label(TranslateData::mergesCaption, text::heading), label(payment.merges_held, text::note)},
+                       price_button(Currency::Merges, merges, HANDLER(payment, BuyCoinForConnect))),
         }),
         row({no_button(HANDLER(shop, ClosePaymeentWindows))}),
     });
