@@ -26,10 +26,10 @@ Widget indicator(std::string_view id, Link<BonusVisualRew>& link) {
 
 Widget reward_button() {
     auto& rewards = the<RewardADS>();
-    const Widget marker = box(theme::shape::dot).color(theme::danger).size(40).floating(Place::End, Place::Start);
+    const Widget marker = box(theme::shape::dot).color(theme::danger).size(32).floating(Place::End, Place::Start);
     return button(picture("offer/free", 120), HANDLER(rewards, PressToReward_FirstBlock), Look::Quiet)
         .height(theme::actions_height)
-        .add({marker.shifted(6, 6).entrance(Motion::Pop).bind(rewards.image)})
+        .add({marker.shifted(-12, -12).entrance(Motion::Pop).bind(rewards.image)})
         .bind(rewards.button);
 }
 

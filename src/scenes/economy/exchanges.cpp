@@ -26,6 +26,7 @@ Widget offer_row(Currency given, const Widget& price, Currency brought, Link<Tex
                    button(icon("glyph/check"), take).size(button_width, theme::touch),
                })
         .padding(theme::margin, theme::gap)
+        .grow()
         .with<Image>(theme::shape::card);
 }
 
@@ -42,6 +43,7 @@ Widget way(const Widget& emblem, const TextTable& caption, const Handler& go) {
                    button(icon("glyph/arrow-right"), go, Look::Quiet).size(button_width, theme::touch),
                })
         .padding(theme::margin, 12)
+        .grow()
         .with<Image>(theme::shape::card);
 }
 

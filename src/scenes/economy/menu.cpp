@@ -16,15 +16,15 @@ Widget choice(const Widget& content, const Handler& choose, Link<engine::Object>
     return pressable(box(theme::shape::well, {box(theme::shape::selected).floating().hidden().bind(marker), content}),
                      choose)
         .padding(theme::gap, 12)
-        .min_height(theme::button_height);
+        .min_height(150);
 }
 
 Widget languages() {
     auto& words = the<Language>();
     // Each language goes by its own name, so that it can be found from any other.
     const auto entry = [&](Language::Index index, std::string_view flag, std::string_view name, const Handler& choose) {
-        return choice(row({picture(flag, theme::icon), label(name, text::small_value).align(Place::Start).grow()}),
-                      choose, words.markers.at(index));
+        return choice(row({picture(flag, theme::icon), label(name, text::tab).align(Place::Start).grow()}), choose,
+                      words.markers.at(index));
     };
     return card({
         label(words.languageBttfromMenu, text::heading),

@@ -13,7 +13,7 @@ Widget statistic(const Widget& emblem, auto& caption, Link<Text>& value) {
 }
 
 Widget section(const Widgets& lines) {
-    return card(lines).gap(10).padding(theme::margin, theme::gap);
+    return card(lines).gap(14);
 }
 
 }  // namespace
