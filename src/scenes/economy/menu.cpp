@@ -138,14 +138,9 @@ void build_menu(Stage& stage, const Publisher& publisher) {
                 only_with(publisher.testers,
                           card({label(words.testersMenu, text::heading), label(publisher.testers, text::note)})),
                 spacer(),
-                row({
-                    captioned_button("icon/anticlockwise-rotation", label(words.nameRestartGame, text::tab),
-                                     HANDLER(hub, OpenWarningPanel), Look::Danger)
-                        .grow(),
-                    captioned_button("icon/exit-door", label(TranslateData::quitGame, text::tab),
-                                     HANDLER(hub, CloseGame))
-                        .grow(),
-                }),
+                captioned_button("icon/anticlockwise-rotation", label(words.nameRestartGame, text::tab),
+                                 HANDLER(hub, OpenWarningPanel), Look::Danger),
+                captioned_button("icon/exit-door", label(TranslateData::quitGame, text::tab), HANDLER(hub, CloseGame)),
             }),
         })});
     stage.dialogs.add({restart_warning().bind(hub.warningPanel)});
