@@ -27,7 +27,7 @@ constexpr std::array<Placeholder, 9> placeholders{{
     {175, "badge/16", {126, 65}},
     {150, "badge/8", {126, 70}},
     {125, "badge/4", {126, 70}},
-    {100, "badge/2", {126, 70}},
+    {SlotAlCounrty::first_badge, "badge/2", {126, 70}},
     {0, "badge/unknown", {65, 110}},
 }};
 constexpr engine::Vec2 coin_size{140, 140};

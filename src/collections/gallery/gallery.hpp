@@ -15,6 +15,7 @@ class MoneyProgress;
 /// The place of one coin level in the gallery.
 class SlotAlCounrty : public engine::Component {
 public:
+    static constexpr int first_badge = 100;                    ///< The smallest collection whose gift is multiplied.
     static inline int& slotNumberNow = engine::class_wide(0);  ///< The level of the last opened slot that was pressed.
 
     explicit SlotAlCounrty(int level) : slotNumber(level) {}

@@ -68,6 +68,11 @@ Widget bulk_opener(MaxMoneyUp& bulk) {
         .with(bulk);
 }
 
+Widget first_badge_legend() {
+    return row({Widget().size(90, 50).with<Image>("badge/2"), label(the<Language>().collectionSize, text::note),
+                label(std::to_string(SlotAlCounrty::first_badge), text::value)});
+}
+
 Widget common_page(Stage& stage) {
     auto& gallery = the<AllCountries>();
     auto& bulk = make<MaxMoneyUp>();
@@ -88,7 +93,7 @@ Widget common_page(Stage& stage) {
                 bulk_opener(bulk),
             })
             .gap(theme::margin),
-        list({label(TranslateData::gallery_help, text::note), slots}),
+        list({label(TranslateData::gallery_help, text::note), first_badge_legend(), slots}),
     });
 }
 
