@@ -1,6 +1,7 @@
 #include "collections/museum/museum.hpp"
 
 #include "collections/ancient/ancient_panels.hpp"
+#include "collections/gallery/gallery.hpp"
 #include "collections/museum/museum_panels.hpp"
 #include "collections/rating/rating.hpp"
 #include "collections/rating/rating_panel.hpp"
@@ -48,7 +49,8 @@ Widget countdown(std::string_view state, LanguageLabel& caption, Link<Text>& tim
 Widget rating_section(MusiumExpo& museum, Language& words) {
     auto& rating = the<RaitingPanel>();
     return card({
-        label(TranslateData::museumName, text::heading),
+        row({Widget().width(theme::touch), label(TranslateData::museumName, text::heading).grow(),
+             round_button("icon/coins-pile", HANDLER(the<AllCountries>(), OpenAllCountries))}),
         label(TranslateData::museumPurpose, text::note),
         label(TranslateData::museumNeedsCoin, text::note).color(theme::brass).bind(rating.coin_needed),
         stack({button(row({icon("icon/greek-temple"), label(words.giftAncientCoin, text::heading)}),
