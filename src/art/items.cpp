@@ -76,17 +76,17 @@ void tome(Painter& painter, int) {
     Die(painter, {.rim = Rim::Plain}).stamp(emblem("icon/queen-crown", {}, 66));
 }
 
-/// The symbol of enlightenment: a lamp's flame in a sun.
-void symbol(Painter& painter, int) {
-    token(painter, star({0, -3}, 92, 12, 0.7F), rgb(0xFFD770));
-    painter.fill(Path::circle({0, -3}, 55), downwards(-58, 52, rgb(0x7B4BC0), rgb(0x35206A)));
+/// The symbol of enlightenment: a lamp's flame in a sun. The higher rank has more rays, and a sapphire heart.
+void symbol(Painter& painter, int rank) {
+    token(painter, star({0, -3}, 92, rank ? 20 : 12, 0.7F), rgb(rank ? 0xEAF4FF : 0xFFD770));
+    painter.fill(Path::circle({0, -3}, 55), downwards(-58, 52, rgb(rank ? 0x2F86E8 : 0x7B4BC0), rgb(0x35206A)));
     painter.fill(shape("M2-48C4-28 22-22 18-6Q14 8 0 8C-26 6-20-26 2-48Z"), rgb(0xFFF3C0));
     painter.fill(shape("M-32 14 32 14Q26 30 6 32L12 41-12 41-6 32Q-26 30-32 14Z"), rgb(0xFFD770));
 }
 
 constexpr Family items[] = {
     {"item/diamond/#", diamond, 5}, {"item/cut-mark", cut_mark}, {"item/sign/#", sign, 5},
-    {"item/scroll", scroll},        {"item/book", tome},         {"item/symbol", symbol},
+    {"item/scroll", scroll},        {"item/book", tome},         {"item/symbol/#", symbol, 2},
 };
 
 }  // namespace

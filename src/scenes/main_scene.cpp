@@ -127,6 +127,8 @@ void build_main_scene(engine::Scene& scene, Variant variant, const Publisher& pu
     build_museum(stage);
 
     // Rare coins.
+    build_rare_shop(stage);
+    build_rare_gallery(stage);
 
     // Expeditions.
 

@@ -37,6 +37,8 @@ void build_ancient_collection(Stage& stage);
 void build_museum(Stage& stage);
 
 // Rare coins.
+void build_rare_shop(Stage& stage);
+void build_rare_gallery(Stage& stage);
 
 // Expeditions.
 

@@ -159,7 +159,8 @@ void AllRareCoin::LoadFl() {
     flowingsBonusToCoin = flowingsOpen ? srFl.flowingsBonusToCoin : 1;
     if (!flowingsOpen)
         return;
-    if (flowingsBonusToCoin <= 0 || flowingsBonusToCoin >= 1)
+    constexpr double least_factor = 0.1;  // Ten of the strongest signs give 0.107.
+    if (flowingsBonusToCoin < least_factor || flowingsBonusToCoin >= 1)
         CalculatesFlowingBonus();
     // The rating's record is written later than this one, so after a crash its growth factor would be out of date.
     Raiting::coeficentRaitings = 1 + flowingsBonusToCoin;

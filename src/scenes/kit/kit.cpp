@@ -220,10 +220,14 @@ Widget round_button(std::string_view glyph, const Handler& handler) {
     return pressable(box(theme::shape::round_button, {sign}).size(theme::touch), handler);
 }
 
-Widget price_button(Currency currency, Link<Text>& price, const Handler& handler) {
+Widget price_tag(Currency currency, const Widget& price) {
     // Gold on gold would not be seen, so the currency gets a dark ground.
     const Widget sign = box(theme::shape::pill, {picture(currency)}).size(theme::icon);
-    return button(row({sign, label(price, theme::text::value)}).gap(12), handler);
+    return row({sign, price}).gap(12);
+}
+
+Widget price_button(Currency currency, Link<Text>& price, const Handler& handler) {
+    return button(price_tag(currency, label(price, theme::text::value)), handler);
 }
 
 Widget price_part(Currency currency, Link<Text>& link, Link<engine::Button>& indicator) {

@@ -87,6 +87,8 @@ Widget yes_button(const Handler& handler, Look look = Look::Gold);
 Widget no_button(const Handler& handler);
 /// A small round button with a glyph, for a header.
 Widget round_button(std::string_view glyph, const Handler& handler);
+/// A price as it stands on a button.
+Widget price_tag(Currency currency, const Widget& price);
 Widget price_button(Currency currency, Link<Text>& price, const Handler& handler);
 /// One part of a price; it turns red while `indicator` is disabled.
 Widget price_part(Currency currency, Link<Text>& link, Link<engine::Button>& indicator);

@@ -1,0 +1,65 @@
+#include "collections/rare/coin_panel.hpp"
+
+#include "economy/ui/navigation.hpp"
+#include "engine/numbers.hpp"
+#include "localisation/language.hpp"
+
+void RareCoinPanel::show_first(const Objects& objects, int count) {
+    for (int i = 0; i < engine::length(objects); ++i)
+        engine::at(objects, i)->set_active(i < count);
+}
+
+void RareCoinPanel::CheckCoinSlots() const {
+    image->set_active(owned());
+    questionMark->set_active(!owned());
+    show_first(stars, grade());
+}
+
+void RareCoinPanel::CoinGradleTxt() const {
+    coinGradleTxt->set_text(localised(TranslateData::coinGradingScale[grade()]));
+}
+
+void RareCoinPanel::refresh() const {
+    CheckCoinSlots();
+    CoinGradleTxt();
+    show_first(panel_stars, grade());
+    upgradebttn->interactable = grade() < AllRareCoin::top_grade;
+    show_items();
+}
+
+void RareCoinPanel::open() const {
+    if (!owned()) {
+        ButtonUpgrade::instanse->OpenRareShop();
+        return;
+    }
+    refresh();
+    panel->show();
+}
+
+void RareCoinPanel::changed() const {
+    apply();
+    refresh();
+}
+
+void RareCoinPanel::OpenUpgradePanel() const {
+    next_grade_name->set_text(localised(TranslateData::coinGradingScale[grade() + 1]));
+    show_first(next_stars, grade() + 1);
+    CustomizeUpgradePanel();
+    cofirmUpgradePanel->show();
+}
+
+void RareCoinPanel::UpgradeCoin() {
+    if (grade() >= AllRareCoin::top_grade || !grade_price().pay())
+        return;
+    ++(*allRareCoin.*grade_);
+    CloseUpgradePanel();
+    changed();
+}
+
+std::string share_text(int count, int most) {
+    return std::to_string(count) + "/" + std::to_string(most);
+}
+
+void OpenRareCoinTxt::on_enable() {
+    topTxt->set_text(share_text(AllRareCoin::quaRareCoin, AllRareCoin::coin_count));
+}
