@@ -37,13 +37,17 @@ function stop(number) {
     voice.source?.stop();
 }
 
-/** To be called from within a touch. */
+function open() {
+    if (context || !window.AudioContext) return;
+    context = new AudioContext({latencyHint: 'playback'});
+    voices.forEach(sound);
+    mute(muted);
+}
+
+/** To be called from within a touch. Opening the loudspeaker takes a while, so the touch's frame is shown first. */
 export function unlock() {
-    if (!context && window.AudioContext) {
-        context = new AudioContext({latencyHint: 'playback'});
-        voices.forEach(sound);
-    }
-    if (context?.state !== 'running') mute(muted);
+    if (!context) requestAnimationFrame(() => setTimeout(open));
+    else if (context.state !== 'running') mute(muted);
 }
 
 /** Holds every voice where it is, or lets them go on. */

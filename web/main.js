@@ -75,22 +75,27 @@ function act(action) {
     });
 }
 
-/** Gives the canvas one pixel for each of the device's. */
+/** Gives the canvas one pixel for each of the device's, and returns whether that has changed its size. */
 function fitScreen() {
     const box = canvas.screen.getBoundingClientRect();
-    canvas.screen.width = Math.max(1, Math.round(box.width * devicePixelRatio));
-    canvas.screen.height = Math.max(1, Math.round(box.height * devicePixelRatio));
+    const [width, height] = [box.width, box.height].map(side => Math.max(1, Math.round(side * devicePixelRatio)));
+    if (width === canvas.screen.width && height === canvas.screen.height) return false;
+    Object.assign(canvas.screen, {width, height});
+    return true;
 }
 
 function repaintAll() {
-    fitScreen();
     guarded(game.reset_screen);
     frame();
 }
 
+function followSize() {
+    if (fitScreen()) repaintAll();
+}
+
 function watchPixelRatio() {
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
-        repaintAll();
+        followSize();
         watchPixelRatio();
     }, {once: true});
 }
@@ -124,7 +129,7 @@ export async function start(reportFailure) {
 
     input.listen(act);
     if (webVariant) bridge.listen(act);
-    new ResizeObserver(repaintAll).observe(canvas.screen);
+    new ResizeObserver(followSize).observe(canvas.screen);
     watchPixelRatio();
     canvas.screen.addEventListener('contextrestored', repaintAll);
     addEventListener('storage', store.check);
