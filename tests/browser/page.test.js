@@ -37,6 +37,16 @@ phoneTests('the page', test => {
         assert.deepEqual(requests.filter(address => !address.startsWith(phone.site)), []);
     });
 
+    test('scrolls a list by the wheel', async phone => {
+        const tab = await phone.play();
+        await tab.press('ButtonUpgrade.AllCountriesBttn');
+        const showsLateCoins = async () => (await tab.texts()).filter(text => /^[5-9]\d$|^\d{3}$/.test(text)).length > 9;
+        assert.ok(!await showsLateCoins());
+        await tab.page.mouse.move(195, 500);
+        await tab.page.mouse.wheel(0, 2000);
+        await until(showsLateCoins);
+    });
+
     test('says that it is loading, and says so if it cannot start', async phone => {
         const tab = await phone.newTab();
         let download;

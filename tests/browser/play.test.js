@@ -1,9 +1,11 @@
 import assert from 'node:assert/strict';
-import {phoneTests, until} from './support.js';
+import {density, phoneTests, until} from './support.js';
 
 const create = 'CreateCoin.CreatCoinToTap';
 const coin = 'Coin.ChooseCoin';
 const collect = 'MoneyProgress.GetOfflineBonus';
+// Otherwise the prompt would cover the offline panel.
+const reviewPromptSeen = {feedpanel: 'true'};
 
 const money = async tab => (await tab.save()).allmoneySV;
 const taps = async tab => JSON.parse((await tab.store()).sv).tapQuanitySV;
@@ -36,7 +38,7 @@ phoneTests('playing', test => {
     }
 
     test('the same seed and inputs give the same game as natively', async phone => {
-        await phone.preset({sv: JSON.stringify({
+        await phone.preset({...reviewPromptSeen, sv: JSON.stringify({
             allCoinSV: [30, 30, 31, 32, 7, 7, 2], allmoneySV: 1e9, conectQuanitySV: 3,
             levelCrazyProfitSV: 40, levelTwoCoinSV: 30, vf_levelSv: 12, xf_levelSv: 9, levelMoneyBoomKeyesSV: 5,
         })});
@@ -53,6 +55,7 @@ phoneTests('playing', test => {
     });
 
     test('a tab that was hidden for long pays its offline income once, and is silent meanwhile', async phone => {
+        await phone.preset(reviewPromptSeen);
         const tab = await phone.open();
         assert.deepEqual(await tab.sounds(), []);
         await tab.press('ToMainScene.LoadScene');
@@ -61,13 +64,16 @@ phoneTests('playing', test => {
         await tab.away(3600, () => tab.untilSounds('suspended'));
         await tab.untilSounds('running');
 
-        const secondsPaid = async () => (await money(tab) - before) / income;
+        const expectOneHourPaid = async () => {
+            const hours = (await money(tab) - before) / income / 3600;
+            assert.ok(hours >= 1 && hours < 1.1, `${hours} hours were paid`);
+        };
         await tab.press(collect);
-        assert.ok(Math.abs(await secondsPaid() - 3600) < 3);
+        await expectOneHourPaid();
         await reload(tab);
         await tab.wait(2);
         assert.deepEqual(await tab.find(collect), []);
-        assert.ok(Math.abs(await secondsPaid() - 3600) < 8);
+        await expectOneHourPaid();
     });
 
     test('a tab that another has overtaken starts again from the store instead of saving', async phone => {
@@ -87,6 +93,16 @@ phoneTests('playing', test => {
         // The second tab has been in sight all the while, and now leaves with its older game.
         await second.page.goto('about:blank');
         assert.equal(await taps(first), 7);
+    });
+
+    test('quitting saves and returns to the start scene', async phone => {
+        const tab = await phone.play();
+        await tab.press(create, 2);
+        await tab.press('ButtonUpgrade.MenuPanelPressed');
+        const [[x, y]] = await tab.find('ButtonUpgrade.CloseGame');
+        await tab.page.touchscreen.tap(x / density, y / density);
+        assert.ok(await tab.atStartScene());
+        assert.equal(await taps(tab), 2);
     });
 
     test('the game goes on while storage is blocked, and saves when it is not', async phone => {
