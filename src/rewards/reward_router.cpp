@@ -11,6 +11,10 @@
 #include "economy/economy.hpp"
 #include "economy/ui/details.hpp"
 #include "economy/ui/exchanges.hpp"
+#include "expeditions/books.hpp"
+#include "expeditions/buyer.hpp"
+#include "expeditions/collection_grid.hpp"
+#include "expeditions/energy.hpp"
 
 void RewardADS::on_start() {
     secondRewardBlock = RewardKind::None;
@@ -82,15 +86,19 @@ void RewardADS::SecondBlockBonusAccrual() {
         expoCoinAch->DoubleBonusFromReward();
         break;
     case RewardKind::Sale:
+        saler->SellAllCoinsBeforeReward();
         break;
     case RewardKind::EnergyJars:
+        mana->RewardBonus();
         break;
     case RewardKind::RegionReward:
+        bonusAllCoin->RewardBonus();
         break;
     case RewardKind::BulkGrades:
         maxMoneyUp->RewardBonus();
         break;
     case RewardKind::Book:
+        booksBonus->RewardBonus();
         break;
     case RewardKind::Gift:
         raitingPanel->RewardBonus();

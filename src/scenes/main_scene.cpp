@@ -21,7 +21,11 @@
 #include "economy/ui/navigation.hpp"
 #include "economy/ui/number_forms.hpp"
 #include "economy/wallet.hpp"
+#include "expeditions/buyer.hpp"
 #include "expeditions/found_coins.hpp"
+#include "expeditions/records.hpp"
+#include "expeditions/run.hpp"
+#include "expeditions/skills.hpp"
 #include "localisation/language.hpp"
 #include "rewards/guards.hpp"
 #include "rewards/reward_router.hpp"
@@ -54,6 +58,11 @@ void add_rules(const Stage& stage) {
     stage.add_rules<CombineCoins>();
     stage.add_rules<SortCoin>();
     stage.add_rules<AllDiggerCoins>();
+    stage.add_rules<SaveDigger>();
+    stage.add_rules<UpData>();
+    stage.add_rules<NowCountry>();
+    stage.add_rules<Saler>();
+    stage.add_rules<OneExpeditionREsult>();
     stage.add_rules<Raiting>();
     stage.add_rules<AllRareCoin>();
     stage.add_rules<Stats>();
@@ -131,6 +140,8 @@ void build_main_scene(engine::Scene& scene, Variant variant, const Publisher& pu
     build_rare_gallery(stage);
 
     // Expeditions.
+    build_region_map(stage);
+    build_expedition_screen(stage);
 
     // The tutorial.
 

@@ -41,6 +41,8 @@ void build_rare_shop(Stage& stage);
 void build_rare_gallery(Stage& stage);
 
 // Expeditions.
+void build_region_map(Stage& stage);
+void build_expedition_screen(Stage& stage);
 
 // The tutorial.
 

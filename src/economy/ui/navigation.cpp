@@ -12,6 +12,7 @@
 #include "engine/services.hpp"
 #include "engine/settings.hpp"
 #include "expeditions/found_coins.hpp"
+#include "expeditions/region_map.hpp"
 #include "rewards/variant_switch.hpp"
 #include "rewards/web_bridge.hpp"
 
@@ -88,6 +89,7 @@ void ButtonUpgrade::CloseAllCountries() {
 }
 
 void ButtonUpgrade::CloseMaps() {
+    NoOpenPanel::Close();
     close({mapsPanel});
 }
 

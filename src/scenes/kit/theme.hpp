@@ -4,6 +4,8 @@
 #include "engine/ui/particles.hpp"
 #include "engine/ui/text.hpp"
 
+#include <array>
+
 /// The look of the game: a collector's felt tray with brass trim, and one gold for "you can press this". Every colour,
 /// radius and font size is written here and nowhere else. Lengths are canvas units; the canvas is 1080 wide.
 namespace scenes::theme {
@@ -33,6 +35,11 @@ inline constexpr Color gain = Color::rgb(0x8FE3B0);
 inline constexpr Color knowledge = Color::rgb(0x8CC8FF);
 inline constexpr Color rating = Color::rgb(0xE5A8FF);
 inline constexpr Color danger = Color::rgb(0xFF8A75);
+inline constexpr Color success_flash = Color::rgb(0x2E8F5E);
+inline constexpr Color failure_flash = Color::rgb(0x6B3128);
+/// The rarity tiers of the expeditions' coins.
+inline constexpr std::array tiers{Color::rgb(0x9FB0A8), Color::rgb(0x6FD394), Color::rgb(0x62AEFF),
+                                  Color::rgb(0xC58CFF), Color::rgb(0xFF8F4D), Color::rgb(0xFFD24D)};
 inline constexpr Color faded = engine::white.with_alpha(0.3F);  ///< For a picture of something that rests.
 
 inline constexpr float margin = 24;  ///< Between the screen's edge and anything on it; also a card's padding.
@@ -43,6 +50,7 @@ inline constexpr float button_height = 120;
 inline constexpr float small_icon = 48;
 inline constexpr float icon = 64;
 inline constexpr float large_icon = 92;
+inline constexpr float supplies_height = 108;  ///< The band under the dig field.
 
 // The bands of the main screen; the board takes what they leave.
 inline constexpr float money_height = 136;
@@ -99,6 +107,14 @@ inline constexpr Shape level_badge = outlined(night, brass, round, 2.5F);
 inline constexpr Shape time_left = flat(brass.with_alpha(0.2F));  ///< Drains behind a countdown.
 inline constexpr Shape navigation = flat(night, 0);
 
+inline constexpr Shape notice = outlined(night, danger);
+inline constexpr Shape caption_ground = flat(night.with_alpha(0.86F));  ///< Over a landscape.
+inline constexpr Shape site = outlined(night, old_brass, 6);
+inline constexpr Shape site_panel = outlined(dialog.top, brass, site.radius, 4);  ///< Covers the site to its corners.
+inline constexpr Shape pit{Color::rgb(0x0C0806), Color::rgb(0x241810)};
+inline constexpr Shape shade{Color::rgb(0x0C0806, 0.7F), Color::rgb(0x0C0806, 0.3F)};
+inline constexpr Shape dig_cursor = outlined(engine::transparent, gold, 4, 6);
+
 }  // namespace shape
 
 namespace text {
@@ -134,6 +150,10 @@ inline constexpr TextStyle small_gain = one_line(28, theme::gain);
 namespace burst {
 
 inline constexpr engine::Burst merge{.picture = "particle/spark", .count = 12, .size = 56, .reach = 140};
+inline constexpr engine::Burst find{"particle/spark", 8, 40, 90};
+inline constexpr engine::Burst chips{"particle/dirt", 6, 34, 120, 70, 0.35F};
+inline constexpr engine::Burst debris{"particle/dirt", 18, 72, 230, 170, 0.6F};
+inline constexpr engine::Burst energy{"particle/energy", 12, 56, 200, 0, 0.7F};
 inline constexpr engine::Burst celebration{"particle/star", 22, 64, 380, 160, 1.0F};
 
 }  // namespace burst

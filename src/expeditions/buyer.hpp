@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+class AllDiggerCoins;
+class FrontCountry;
+class NowCountry;
+class RewardADS;
+class SalerPanel;
+class UpData;
+
+/// The coin buyer, who offers gold bars for all coins held in the current region. He also keeps the tally of a run.
+class Saler : public engine::Component {
+public:
+    /// The coins found since the last result was closed and their value, and the best of each.
+    static inline int& coinCountForOneExpedition = engine::class_wide(0);
+    static inline float& goldForOneExpedition = engine::class_wide(0.0F);
+    static inline int& coinCountForOneExpedition_Max = engine::class_wide(0);
+    static inline float& goldForOneExpedition_Max = engine::class_wide(0.0F);
+
+    int coinsCount = 0;
+    int goldCount = 0;  ///< The offer.
+    bool doubled = false;
+    engine::Link<engine::Text> coinsCountTxt, goldTxt;
+
+    /// Makes the offer anew from what is held, rounding once; a doubling is gone.
+    void CalculateData();
+    /// Adds one coin of a kind to the offer and to the tally, rounding it by itself.
+    void AddOneCoinCost(int num);
+    void SellAllCoins();
+    void CallReward();
+    /// Doubles the offer, once.
+    void SellAllCoinsBeforeReward();
+    static void ResetOneExpeditionData();
+
+private:
+    void on_create() override { ResetOneExpeditionData(); }
+    void ResetData();
+    void draw() const;
+
+    engine::Single<AllDiggerCoins> allDiggerCoins;
+    engine::Single<FrontCountry> frontCountry;
+    engine::Single<NowCountry> nowCountry;
+    engine::Single<RewardADS> rewardADS;
+    engine::Single<SalerPanel> salerPanel;
+    engine::Single<UpData> upData;
+};
+
+/// The sale panel. Once the offer has been doubled, its close button waits for the sale.
+class SalerPanel : public engine::Component {
+public:
+    engine::Link<engine::Text> text, coins_text;
+    engine::Link<engine::Button> rwrdBttn, closeBttn;
+
+    void RerfeshRewardData() const;
+
+private:
+    void on_enable() override { RerfeshRewardData(); }
+
+    engine::Single<Saler> saler;
+};
