@@ -88,6 +88,14 @@ private:
     UpData::SkillName name_;
 };
 
+/// A row of the player's tab, paid in knowledge, and one of the manager's, paid in gold bars.
+class UpPalyerParametr : public UpParameter {
+    using UpParameter::UpParameter;
+};
+class UpManagerParametr : public UpParameter {
+    using UpParameter::UpParameter;
+};
+
 /// The two tabs of the upgrades.
 class SwitchParams : public engine::Component {
 public:

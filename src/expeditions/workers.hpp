@@ -110,12 +110,27 @@ private:
 /// The information panel of a kind of worker. The labels of chances that the kind lacks are left unbound.
 class WorkerPanel : public engine::Component {
 public:
-    explicit WorkerPanel(Worker& described) : worker(described) {}
-
+    const engine::Link<Worker> worker;
     engine::Link<engine::Text> FindTimeTxt, maxStaff, chanceFinding, cost, walletChance, chestChance;
+
+protected:
+    explicit WorkerPanel(Worker& described) : worker(described) {}
 
 private:
     void on_enable() override;
+};
 
-    engine::Link<Worker> worker;
+class DigPanel : public WorkerPanel {
+public:
+    DigPanel() : WorkerPanel(*engine::Single<Digger>()) {}
+};
+
+class TreasPanel : public WorkerPanel {
+public:
+    TreasPanel() : WorkerPanel(*engine::Single<TreasureHunter>()) {}
+};
+
+class ArchPan : public WorkerPanel {
+public:
+    ArchPan() : WorkerPanel(*engine::Single<Archeologist>()) {}
 };

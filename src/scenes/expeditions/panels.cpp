@@ -50,8 +50,10 @@ Widget sale_panel() {
 
 Widget skill_row(UpData::SkillName name, const Widget& sign, LanguageLabel& caption, const TextTable& subject,
                  const Handler& buy) {
-    auto& skill = make<UpParameter>(name);
-    const Currency currency = name < UpData::DiggerPlaces ? Currency::Knowledge : Currency::Gold;
+    const bool personal = name < UpData::DiggerPlaces;
+    UpParameter& skill =
+        personal ? static_cast<UpParameter&>(make<UpPalyerParametr>(name)) : make<UpManagerParametr>(name);
+    const Currency currency = personal ? Currency::Knowledge : Currency::Gold;
     const Widget words = column({
         label(caption, text::tab).align(Place::Start),
         label(subject, text::note).align(Place::Start),
@@ -132,8 +134,8 @@ struct WorkerWords {
     LanguageLabel* remark = nullptr;
 };
 
-Widget worker_panel(Worker& worker, std::string_view portrait, const WorkerWords& words, const Handler& close) {
-    auto& info = make<WorkerPanel>(worker);
+Widget worker_panel(WorkerPanel& info, std::string_view portrait, const WorkerWords& words, const Handler& close) {
+    Worker& worker = *info.worker;
     const auto caption = [](LanguageLabel& said) { return label(said, text::body).align(Place::Start); };
     const Widget facts = card({
         fact(caption(words.cost), amount(Currency::Gold, info.cost)),
@@ -224,17 +226,17 @@ Widgets expedition_panels() {
         sale_panel(),
         skills_panel(),
         storage_panel(),
-        worker_panel(the<Digger>(), "worker/digger",
+        worker_panel(make<DigPanel>(), "worker/digger",
                      {words.dieggerProfesy, words.costWord_D, words.timeFind_D, words.suscsesChance_D, words.maxStaff_D,
                       words.possableFind_D},
                      HANDLER(panels, ClosedDiggerPan))
             .bind(panels.diggerInfoClass),
-        worker_panel(the<TreasureHunter>(), "worker/treasure-hunter",
+        worker_panel(make<TreasPanel>(), "worker/treasure-hunter",
                      {words.treasureProfesy, words.costWord_TH, words.timeFind_TH, words.suscsesChance_TH,
                       words.maxStaff_TH, words.possableFind_TH, &words.chanceWallet_TH},
                      HANDLER(panels, ClosedTreasureHunterPan))
             .bind(panels.treasureHanterInfoClass),
-        worker_panel(the<Archeologist>(), "worker/archaeologist",
+        worker_panel(make<ArchPan>(), "worker/archaeologist",
                      {words.archeologistProfesy, words.costWord_Ar, words.timeFind_Ar, words.suscsesChance_Ar,
                       words.maxStaff_Ar, words.possableFind_Ar, &words.chanceWallet_Ar, &words.chanceChest_Ar,
                       &words.findTwoCoin_Ar},

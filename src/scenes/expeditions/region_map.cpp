@@ -54,7 +54,7 @@ Widget lock_notice() {
     auto& notice = make<NoOpenPanel>();
     return row({
                    icon("glyph/lock", theme::icon, theme::danger),
-                   label(the<Language>().collectionSize, text::body),
+                   label(the<Language>().collectionSize, text::note).color(theme::ink),
                    label(notice.text, text::large_value).color(theme::danger),
                })
         .padding(theme::margin, 0)
