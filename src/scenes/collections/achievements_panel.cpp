@@ -77,11 +77,8 @@ Widget milestone_tile(ExpoCoinAch& exhibitions, int number) {
     const auto index = static_cast<std::size_t>(number);
     const int grade = ExpoCoinAch::milestones.at(index).least_grade;
     AchiveBlock& block = exhibitions.rows.at(index);
-    const Widget marks = row({}).gap(2);
-    for (int star = 0; star < 4; ++star)
-        marks.add({picture(star < grade ? "star/full" : "star/empty", 40)});
     return column({
-                      marks,
+                      grade > 0 ? full_stars(grade, 40) : picture("star/empty", 40),
                       label(grades.at(static_cast<std::size_t>(grade)), text::note),
                       progress_bar(block),
                       label(block.progerssTxt, text::small_value),

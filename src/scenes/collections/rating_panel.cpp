@@ -33,7 +33,7 @@ Widget summary_card(RaitingPanel& rating, Language& words) {
                     row({picture(Currency::Rating, 112), label(rating.allRaitingTXT, text::huge).color(theme::rating)}),
                     fact(label(words.raitingValue, text::note), row({picture(Currency::Rating), label("1", text::value),
                                                                      label(rating.costOneRaitingTXT, text::value)})
-                                                                    .gap(0)),
+                                                                    .gap(theme::small_gap)),
                     fact(label(words.profitCommonCoin, text::note),
                          row({label("+", text::value).color(theme::gain),
                               label(rating.valueIncrAllRaitingTXT, text::value).color(theme::gain),
@@ -45,11 +45,8 @@ Widget summary_card(RaitingPanel& rating, Language& words) {
 
 Widget grade_tile(RaitingPanel::GradeBonus& bonus) {
     constexpr std::array names{"F", "VF", "XF", "AU", "MS"};
-    const Widget marks = row({}).gap(2);
-    for (int star = 0; star < bonus.grade; ++star)
-        marks.add({picture("star/full", 36)});
     return well(column({
-                           marks,
+                           full_stars(bonus.grade, 36),
                            row({label(names.at(static_cast<std::size_t>(bonus.grade)), text::note),
                                 label(bonus.count_text, text::value)}),
                            label(bonus.bonus_text, text::small_gain),
