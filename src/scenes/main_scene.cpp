@@ -20,6 +20,7 @@
 #include "economy/ui/feedback.hpp"
 #include "economy/ui/navigation.hpp"
 #include "economy/ui/number_forms.hpp"
+#include "economy/ui/screen_ratio.hpp"
 #include "economy/wallet.hpp"
 #include "expeditions/buyer.hpp"
 #include "expeditions/found_coins.hpp"
@@ -42,6 +43,7 @@ namespace {
 void add_rules(const Stage& stage) {
     const bool web = stage.variant == Variant::Web;
     stage.add_rules<AdsControler>(web ? AdsControler::yandexPlagin : AdsControler::googlePlagin);
+    stage.add_rules<transphorm>();
     stage.add_rules<YandexSDK>();
     stage.add_rules<Language>().short_russian_forms = web;
     stage.add_rules<NumbersFormat>();
@@ -144,7 +146,10 @@ void build_main_scene(engine::Scene& scene, Variant variant, const Publisher& pu
     build_expedition_screen(stage);
 
     // The tutorial.
+    build_tutorial(stage);
+    build_hints(stage);
 
+    prepare_for_screen_ratio(stage);
     scene.start_order = start_order();
 }
 

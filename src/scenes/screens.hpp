@@ -45,5 +45,10 @@ void build_region_map(Stage& stage);
 void build_expedition_screen(Stage& stage);
 
 // The tutorial.
+void build_tutorial(Stage& stage);
+void build_hints(Stage& stage);
+
+/// Comes last: it tags what the other screens have built.
+void prepare_for_screen_ratio(Stage& stage);
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "economy/tap_monitor.hpp"
 #include "economy/ui/counters.hpp"
 #include "economy/ui/navigation.hpp"
+#include "economy/ui/screen_ratio.hpp"
 #include "scenes/screens.hpp"
 
 namespace scenes {
@@ -140,7 +141,7 @@ Widget navigation_bar(Stage& stage) {
 }  // namespace
 
 void build_main_screen(Stage& stage) {
-    stage.parts.coin_name = label_of<NameOfMaxCoin>(text::heading).color(theme::quiet);
+    stage.parts.coin_name = label_of<NameOfMaxCoin>(text::heading).color(theme::quiet).with<TransformTextPositions>();
     stage.main_screen.add({
         column({
                    money_row(stage),

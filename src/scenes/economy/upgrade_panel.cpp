@@ -4,6 +4,7 @@
 #include "economy/knowledge.hpp"
 #include "economy/tap_monitor.hpp"
 #include "economy/ui/navigation.hpp"
+#include "economy/ui/screen_ratio.hpp"
 #include "economy/ui/upgrade_rows.hpp"
 #include "economy/ui/upgrade_widgets.hpp"
 #include "localisation/language.hpp"
@@ -25,6 +26,13 @@ Widget entry(const Widgets& emblem, LanguageLabel& caption, const Widgets& butto
         .with<Image>(theme::shape::card);
 }
 
+/// Larger where it has to stand in for the word.
+Widget up_arrow() {
+    auto& choice = make<MaxBttnForYAndex>();
+    return stack({icon("glyph/double-up", 40).bind(choice.arow1), icon("glyph/double-up", 60).bind(choice.arow2)})
+        .with(choice);
+}
+
 template <class Row>
 Widget money_entry(std::string_view id, LanguageLabel& caption, const Handler& buy_one, const Handler& buy_many) {
     auto& upgrade = make<Row>();
@@ -33,8 +41,7 @@ Widget money_entry(std::string_view id, LanguageLabel& caption, const Handler& b
                      price_button(Currency::Money, upgrade.buttonValue, buy_one)
                          .height(theme::touch)
                          .bind(upgrade.button),
-                     button(row({icon("glyph/double-up", 40), label(upgrade.uP10ValueText, theme::text::value)}),
-                            buy_many)
+                     button(row({up_arrow(), label(upgrade.uP10ValueText, theme::text::value)}), buy_many)
                          .height(theme::touch)
                          .bind(upgrade.up10Lvlbutton),
                  })

@@ -103,6 +103,9 @@ inline constexpr Shape tray{Color::rgb(0x164539), Color::rgb(0x0F322B), large_ra
 inline constexpr Shape slot = outlined(Color::rgb(0x0A2420), line, round, 2.5F);
 inline constexpr Shape marker = outlined(engine::transparent, Color::rgb(0x4DFFA6), round, 9);
 inline constexpr Shape highlight = outlined(engine::transparent, brass, radius, 4);
+inline constexpr Shape pointer = outlined(engine::transparent, marker.border, radius, 7);
+inline constexpr Shape ledger = flat(Color::rgb(0xD9CCAE));
+inline constexpr Shape ledger_row = flat(Color::rgb(0xFFFAEE), 14);
 inline constexpr Shape level_badge = outlined(night, brass, round, 2.5F);
 inline constexpr Shape time_left = flat(brass.with_alpha(0.2F));  ///< Drains behind a countdown.
 inline constexpr Shape navigation = flat(night, 0);
@@ -138,6 +141,9 @@ inline constexpr TextStyle paragraph{32, Typeface::Regular, ink, Place::Start};
 /// A name on the first line and its explanation below.
 inline constexpr TextStyle caption{.size = 29, .color = quiet, .align = Place::Start, .heading = ink};
 inline constexpr TextStyle small_name{28, Typeface::Regular, ink};
+inline constexpr TextStyle hint{29, Typeface::Regular, ink, Place::Start};
+inline constexpr TextStyle ledger = one_line(36, on_gold);
+inline constexpr TextStyle ledger_heading = one_line(32, old_brass, Typeface::Regular);
 inline constexpr TextStyle tab{34, Typeface::Bold, ink};
 inline constexpr TextStyle large_value = one_line(52, ink);
 inline constexpr TextStyle value = one_line(38, ink);

@@ -1,0 +1,150 @@
+#include "support/game_test.hpp"
+
+#include "economy/board/coin_data.hpp"
+#include "economy/wallet.hpp"
+
+#include <gmock/gmock.h>
+
+using testing::StartsWith;
+
+namespace {
+
+class Saving : public GameTest {
+protected:
+    /// Comes back that many seconds after a save with an income of 10 a second.
+    void return_after(int seconds, const std::string& further_fields = {}) {
+        const engine::DateTime saved{2026, 3, 1, 12, 0, 0};
+        play({{"sv", R"({"allCoinBonusSV": 10, "dateSV": [2026, 3, 1, 12, 0, 0])" + further_fields + "}"}},
+             {.now = engine::DateTime::from_seconds(saved.seconds() + seconds)});
+    }
+    bool offers_offline_income() { return !controls("MoneyProgress.GetOfflineBonus").empty(); }
+    static std::array<double, 3> balances() {
+        return {MoneyCounter::allMoney, MoneyCounter::allKeyes, MoneyCounter::knowledge};
+    }
+};
+
+TEST_F(Saving, TheRecordsHaveTheirFieldsInOrderAndReadBackUnchanged) {
+    const std::string record =
+        R"({"allmoneySV":0.30000000000000004,"allKeyesSV":2.5,"knowledgeSV":1e+300,"levelCreationTimeSV":4,)"
+        R"("levelTwoCoinSV":5,"levelCoinAgeSV":6,"levelCrazyProfitSV":7,"vf_levelSv":8,"xf_levelSv":9,"connectLvl_Gold":10,)"
+        R"("levelCreateKeyesSV":1,"levelMoreKeyesSV":0,"levelMoneyBoomKeyesSV":13,"levelBigDiscountSV":14,"levelOpenSlotSV":2,)"
+        R"("moreKnowLevelSv":16,"know_Offline_levelSv":17,"gold_Offline_levelSv":18,"quanityConnecoinSV":19,"tapQuanitySV":20,)"
+        R"("allCoinBonusSV":0.0,"allCoinSV":[-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2],)"
+        R"("dateSV":[2026,3,1,12,0,0],"bonusToOfflineSV":0.0,"conectQuanitySV":25,"adsCoefBonusSV":2.0,"adsTimeBonusSV":27.0,)"
+        R"("goldTimerRewardNowSv":28.0,"goldReawrdCoefSv":2.0,"timeForCreateKeyesNowSV":30.0,"openCoinListSv":[3,1],)"
+        R"("knowledgeCommonCoinsArraySv":[],"commonCoinUpLvl":[GRADES],"tapLvl_KnowledgeSv":34,"connectLvl_KnowledgeSv":35,)"
+        R"("au_levelSv":36,"moreGoldLevelSv":37,"quanityGoldAtCreationLevelSv":38,"timerKnowledge":39,"timerSpeed":40,"MaxCoinLvl":41})";
+    std::string grades = "4";
+    for (int level = 1; level < CoinData::level_count; ++level)
+        grades += "," + std::to_string(level % 5);
+    const std::string text = std::string(record).replace(record.find("GRADES"), 6, grades);
+    play({{"sv", text}}, {.now = engine::DateTime{2026, 3, 1, 12, 0, 0}});
+    quit();
+    std::string written = stored("sv");
+    std::erase(written, '\\');
+    EXPECT_EQ(written, '"' + text + '"');
+    EXPECT_EQ(
+        stored_fields("sSt"),
+        "maxTapMinuteStatsSv maxTapHoursStatsSv goldAllStatsSv knowledgeAllStatsSv combineAllStatsSv tapsAllStatsSv "
+        "giftCommonStatsSv giftAncientStatsSv createCoinAllStatsSv ratingAllStatsSv f_CommonStatsSv vf_CommonStatsSv "
+        "xf_CommonStatsSv au_CommonStatsSv ms_CommonStatsSv f_AncientStatsSv vf_AncientStatsSv xf_AncientStatsSv "
+        "au_AncientStatsSv ms_AncientStatsSv timeInGameSv allFindCoinSv");
+    EXPECT_EQ(stored_number("sSt", "goldAllStatsSv"), 2.5) << "without a record the statistics start from the balances";
+}
+
+TEST_F(Saving, ImpossibleFieldsTakeTheNearestValidValueAndOlderGradesLoad) {
+    play({{"sv", R"({"allmoneySV": -5, "allKeyesSV": 70, "knowledgeSV": "much", "levelCoinAgeSV": -1, "vf_levelSv": 99,
+        "levelCreateKeyesSV": 20, "allCoinSV": [-2, 9000], "dateSV": [2026], "adsCoefBonusSV": 2, "adsTimeBonusSV": 0,
+        "goldReawrdCoefSv": 0, "knowledgeCommonCoinsArraySv": [1, 10, 3, 6]})"}});
+    EXPECT_EQ(board(), std::vector{437});
+    quit();
+    for (const auto& [field, value] : {std::pair{"allKeyesSV", 70},
+                                       {"knowledgeSV", 0},
+                                       {"levelCoinAgeSV", 0},
+                                       {"vf_levelSv", 25},
+                                       {"levelCreateKeyesSV", 20},
+                                       {"adsCoefBonusSV", 1},
+                                       {"goldReawrdCoefSv", 1}})
+        EXPECT_EQ(stored_number("sv", field), value) << field;
+    EXPECT_THAT(stored("sv", "commonCoinUpLvl"), StartsWith("[0,4,0,3,0,"));
+}
+
+TEST_F(Saving, AnUnreadableRecordIsKeptAsideAndANewGameBegins) {
+    play({{"sv", R"({"allKeyesSV": 7)"}});
+    EXPECT_EQ(board(), std::vector{0});
+    EXPECT_THAT(stored("sv.damaged"), testing::HasSubstr("allKeyesSV"));
+}
+
+TEST_F(Saving, TheGameSavesItselfAtItsVariantsIntervalWithStatisticsAndRating) {
+    for (const auto& [variant, seconds] : {std::pair{scenes::Variant::Mobile, 180}, {scenes::Variant::Web, 5}}) {
+        play({}, {.variant = variant});
+        wait(seconds - 0.5);
+        EXPECT_EQ(stored("sv"), "null");
+        wait(1);
+        kill();
+        for (const std::string_view key : {"sv", "sSt", "sr"})
+            EXPECT_NE(stored(key), "null") << key;
+    }
+}
+
+TEST_F(Saving, ABatchGoesOnWhereItWasLeftAndNeverTakesLessThanASecond) {
+    play({{"sv", R"({"timeForCreateKeyesNowSV": 59})"}});
+    wait(0.9);
+    EXPECT_EQ(MoneyCounter::allKeyes, 0);
+    wait(0.2);
+    EXPECT_EQ(balances(), (std::array<double, 3>{0, 508, 375}));
+    play({{"sv", R"({"levelCreateKeyesSV": 30})"}});
+    wait(3.5);
+    EXPECT_EQ(MoneyCounter::allKeyes, 3 * 508);
+}
+
+TEST_F(Saving, TimeAwayPaysByItsFormulas) {
+    const std::tuple<int, std::string, std::array<double, 3>> cases[]{
+        {90, "", {900, 150, 100}},
+        {3600, R"(, "gold_Offline_levelSv": 4, "know_Offline_levelSv": 9)", {36'000, 304.8, 450}},
+        {3600,
+         R"(, "gold_Offline_levelSv": 4, "know_Offline_levelSv": 9, "goldReawrdCoefSv": 2, "goldTimerRewardNowSv": 99,
+                "timerKnowledge": 99)",
+         {36'000, 304.8, 450}},
+    };
+    for (const auto& [seconds, fields, paid] : cases) {
+        return_after(seconds, fields);
+        EXPECT_FALSE(offers_offline_income());
+        wait(1.1);
+        press("MoneyProgress.GetOfflineBonus");
+        EXPECT_THAT(balances(), testing::Pointwise(testing::DoubleNear(1e-9), paid)) << seconds;
+    }
+    for (const int seconds : {89, -86'400}) {
+        return_after(seconds);
+        wait(2);
+        EXPECT_FALSE(offers_offline_income()) << seconds;
+    }
+}
+
+TEST_F(Saving, TheOfferDoublesOnceAtEachOpeningAndClosingTakesOnlyTheMoney) {
+    return_after(93'600, R"(, "allCoinSV": [0])");
+    wait(1.1);
+    EXPECT_TRUE(shows("93600 sec \n1.02:00:00"));
+    press("MoneyProgress.ShowReward");
+    EXPECT_FALSE(enabled("MoneyProgress.ShowReward"));
+    press("MoneyProgress.CloseThisPanel");
+    EXPECT_THAT(balances(), testing::Pointwise(testing::DoubleNear(0.01), std::array<double, 3>{1'872'000, 0, 0}));
+    away(100);
+    EXPECT_TRUE(shows("100 sec \n00:01:40"));
+    EXPECT_TRUE(enabled("MoneyProgress.ShowReward"));
+}
+
+TEST_F(Saving, OfflineIncomeThatIsNotCollectedIsNotLostAndNotPaidTwice) {
+    return_after(3600, R"(, "allCoinSV": [10])");
+    away(5);
+    EXPECT_TRUE(shows("3600 sec \n01:00:00"));
+    reopen(95);
+    wait(1.1);
+    EXPECT_TRUE(shows("3700 sec \n01:01:40"));
+    press("MoneyProgress.GetOfflineBonus");
+    reopen();
+    wait(2);
+    EXPECT_FALSE(offers_offline_income());
+}
+
+}  // namespace
