@@ -25,6 +25,17 @@ target_link_libraries(player PUBLIC game cairo_graphics)
 add_executable(cabinet-driver tools/driver.cpp)
 target_link_libraries(cabinet-driver PRIVATE player)
 
+add_executable(cabinet-soak tools/soak.cpp)
+target_link_libraries(cabinet-soak PRIVATE player)
+
+if(FUZZING)
+    add_executable(cabinet-fuzz tools/fuzz_store.cpp)
+    target_link_libraries(cabinet-fuzz PRIVATE player)
+    target_link_options(cabinet-fuzz PRIVATE -fsanitize=fuzzer)
+    target_compile_options(game PRIVATE -fsanitize=fuzzer-no-link)
+    set_source_files_properties(src/engine/json.cpp src/engine/settings.cpp PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+endif()
+
 add_executable(cabinet-sheets tools/contact_sheets.cpp)
 target_link_libraries(cabinet-sheets PRIVATE art cairo_graphics)
 

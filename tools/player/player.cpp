@@ -116,6 +116,27 @@ std::vector<Element> Player::screen() {
     return elements;
 }
 
+std::vector<Object*> Player::within_reach() {
+    std::vector<Object*> found;
+    std::map<const ScrollView*, bool> uncovered_lists;
+    for_each_object(world().canvas(), true, [&](Object& object) {
+        if (!object.control() || !object.control()->interactable)
+            return;
+        const ScrollView* const list = list_around(&object);
+        if (list && !uncovered_lists.contains(list))
+            uncovered_lists[list] = list_around(hit_test(list->object().canvas_rect().centre())) == list;
+        if (list ? uncovered_lists[list] : hit_test(object.canvas_rect().centre()) == &object)
+            found.push_back(&object);
+    });
+    return found;
+}
+
+Vec2 Player::look_at(const Object& object) {
+    if (ScrollView* const list = list_around(&object))
+        list->reveal(object);
+    return screen_rect(object).centre();
+}
+
 std::vector<std::string> Player::handlers() {
     std::set<std::string> names;
     for_each_object(world().canvas(), false, [&](const Object& object) {
@@ -143,8 +164,7 @@ Refusal Player::reach(std::string_view handler, int nth, Object*& control) {
         return name + " is not shown";
     if (!control->control()->interactable)
         return name + " is disabled";
-    if (ScrollView* const list = list_around(control))
-        list->reveal(*control);
+    look_at(*control);
     const Vec2 centre = control->canvas_rect().centre();
     if (hit_test(centre) != control || !world().canvas().frame().contains(centre))
         return name + " is covered";

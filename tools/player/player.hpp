@@ -61,6 +61,10 @@ public:
 
     /// In painting order, those scrolled out of view included.
     std::vector<Element> screen();
+    /// The objects of the controls that a finger could press now, after scrolling if need be, in painting order.
+    std::vector<engine::Object*> within_reach();
+    /// Scrolls an object into view, and tells where on the screen its centre then is.
+    engine::Vec2 look_at(const engine::Object& object);
     /// Every handler bound to a control, shown or not.
     std::vector<std::string> handlers();
     /// As JSON text.
