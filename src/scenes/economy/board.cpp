@@ -2,7 +2,6 @@
 
 #include "economy/board/coin.hpp"
 #include "economy/hub.hpp"
-#include "economy/ui/screen_ratio.hpp"
 #include "scenes/screens.hpp"
 
 namespace scenes {
@@ -66,7 +65,6 @@ void build_board(Stage& stage) {
     const Widget slots = stage.parts.slots = grid(CreateCoin::columns, {}).gap(0).justify(Place::Fill).tag("Slots");
     for (int i = 0; i < CreateCoin::columns * CreateCoin::rows; ++i)
         slots.add({slot(side)});
-    slots.bind(the<transphorm>().slots);
     the<CreateCoin>().coinl = [side]() -> Coin& { return make_coin(side); };
 
     stage.parts.board.with<Image>(theme::shape::tray).padding(theme::gap).add({slots});

@@ -2,6 +2,7 @@
 #include "economy/ui/music.hpp"
 #include "economy/ui/navigation.hpp"
 #include "economy/ui/number_forms.hpp"
+#include "economy/ui/screen_ratio.hpp"
 #include "engine/number_text.hpp"
 #include "localisation/language.hpp"
 #include "scenes/screens.hpp"
@@ -140,7 +141,8 @@ void build_menu(Stage& stage, const Publisher& publisher) {
                 spacer(),
                 captioned_button("icon/anticlockwise-rotation", label(words.nameRestartGame, text::tab),
                                  HANDLER(hub, OpenWarningPanel), Look::Danger),
-                captioned_button("icon/exit-door", label(TranslateData::quitGame, text::tab), HANDLER(hub, CloseGame)),
+                captioned_button("icon/exit-door", label(TranslateData::quitGame, text::tab), HANDLER(hub, CloseGame))
+                    .with<DeleteCloseBttn>(),
             }),
         })});
     stage.dialogs.add({restart_warning().bind(hub.warningPanel)});

@@ -20,9 +20,9 @@ void tag_untagged(engine::Object& object, std::string_view tag) {
 /// The rows and columns already fit the canvas, which has the screen's shape. So all but the slots are exempt from the
 /// ratio rules, and the slots start as far from their places as the rules will take them.
 void prepare_for_screen_ratio(Stage& stage) {
-    auto& layout = the<transphorm>();
+
     const RatioRules rules = RatioRules::of(the<AdsControler>(), engine::platform().screen_size());
-    engine::Object& area = *layout.slots;
+    engine::Object& area = stage.parts.slots.bind(the<transphorm>().slots).object();
     area.scale = area.scale * (1 / rules.area_scale);
     area.position.y = (area.position.y - rules.area_lift) / rules.stretch;
     for (const auto& slot : area.children())
