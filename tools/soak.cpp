@@ -21,7 +21,7 @@ bool read_number(std::string_view text, int& number) {
 /// The seed decides everything about a game, so that one that fails can be played again alone.
 Launch launch_for(int seed, const std::vector<std::string>& stores) {
     return {
-        .variant = seed % 4 == 0 ? scenes::Variant::Web : scenes::Variant::Mobile,
+        .variant = seed % 7 < 2 ? scenes::Variant::Web : scenes::Variant::Mobile,
         .screen = engine::at(screens, seed / 4 % engine::length(screens)),
         .language = engine::at(languages, seed / 5 % engine::length(languages)),
         .seed = static_cast<std::uint64_t>(seed),
