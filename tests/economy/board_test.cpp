@@ -64,7 +64,8 @@ TEST_F(Board, ACrazyPaymentIsFiftyFoldAndComesAtItsChance) {
 
 TEST_F(Board, TapsMergeEqualCoinsAndMoveACoinToAnEmptySlot) {
     play_board({5, 5, 7, 437, 437});
-    tap_slots({0, 2, 3, 4});
+    // A tap that merges nothing ends the selection, so that the empty slot has no coin to take.
+    tap_slots({0, 2, 9, 3, 4, 9});
     EXPECT_THAT(board(), ElementsAre(5, 5, 7, 437, 437));
     tap_slots({0, 1});
     EXPECT_THAT(board(), ElementsAre(6, 7, 437, 437));

@@ -40,9 +40,12 @@ void Coin::ChooseCoin() {
         ManageCoin::coinForDestroy = nullptr;
         if (linkForCoins->allInfoPanel)
             linkForCoins->allInfoPanel->show();
-    } else if (markers == 1 && coinLevel1 == ManageCoin::firstCoinLevel && merges_with(ManageCoin::coinForDestroy)) {
-        absorb(*ManageCoin::coinForDestroy);
-        reward_merge();
+    } else if (markers == 1) {
+        Coin* const selected = std::exchange(ManageCoin::coinForDestroy, nullptr);
+        if (coinLevel1 == ManageCoin::firstCoinLevel && merges_with(selected)) {
+            absorb(*selected);
+            reward_merge();
+        }
     }
 }
 
