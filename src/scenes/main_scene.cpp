@@ -112,7 +112,6 @@ void build_main_scene(engine::Scene& scene, Variant variant, const Publisher& pu
     build_board(stage);
     build_player_photo(stage);
     build_upgrade_panel(stage);
-    build_offline_panel(stage);
 
     // Exchanges, details and statistics.
     build_exchanges(stage);
@@ -148,6 +147,9 @@ void build_main_scene(engine::Scene& scene, Variant variant, const Publisher& pu
     // The tutorial.
     build_tutorial(stage);
     build_hints(stage);
+
+    // Last, so that it covers whatever else has fallen due during the absence.
+    build_offline_panel(stage);
 
     prepare_for_screen_ratio(stage);
     scene.start_order = start_order();

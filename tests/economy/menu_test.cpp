@@ -151,6 +151,26 @@ TEST_F(Menu, OnlyTheSettingsThatAreFilledInHaveControls) {
                 ElementsAre(filled_in.store_page, filled_in.other_chat, filled_in.russian_chat, filled_in.store_page));
 }
 
+TEST_F(Menu, AfterALongAbsenceTheReviewPromptWaitsUnderTheOfflinePanel) {
+    play();
+    away(3600);
+    wait(1);
+    press("MoneyProgress.GetOfflineBonus");
+    press("Feedback.ClosePan");
+}
+
+TEST_F(Menu, ANewGameInheritsNeitherTheOldOnesTapBonusNorItsOffers) {
+    play({{"sv", R"({"allmoneySV": 3, "openCoinListSv": [0,1,2,3,4,5,6,7,8,9,10,11,12]})"}});
+    EXPECT_NE(caption("CreateCoin.CreatCoinToTap"), "10");
+    press("ButtonUpgrade.Upgrade");
+    EXPECT_EQ(caption("MoneyProgress.CreationTime10Ups"), "3 UP");
+    press("ButtonUpgrade.MenuPanelPressed");
+    restart();
+    EXPECT_EQ(caption("CreateCoin.CreatCoinToTap"), "10");
+    press("ButtonUpgrade.Upgrade");
+    EXPECT_EQ(caption("MoneyProgress.CreationTime10Ups"), "0 UP");
+}
+
 TEST_F(Menu, TheReviewPromptComesOnceAndOnlyInTheMobileVariant) {
     play({{"sv", "{}"}, {"feedpanel", "yes"}});
     wait(899);

@@ -23,6 +23,12 @@ AllAncientCoin& ancient_coins() {
 
 }  // namespace
 
+void UpgradeRow::on_create() {
+    // The offer is class-wide, and would outlast a restart of the game.
+    count_ = 0;
+    cost_ = 0;
+}
+
 void UpgradeRow::on_start() {
     for (engine::Event* event : {&rules_.upgrade.changed, &economy().BigDiscountEvent, rules_.value_changed})
         if (event)

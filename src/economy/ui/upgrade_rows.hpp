@@ -43,6 +43,7 @@ protected:
     void show(const std::string& value);
 
 private:
+    void on_create() override;
     void on_enable() override;
     void on_start() override;
     engine::Task IEEnoughMoneyForBuy();

@@ -21,7 +21,8 @@ Knowledge& tracks() {
     return *engine::Single<Knowledge>();
 }
 
-std::string factor_text(double factor, int decimals) {
+/// A factor, with that many decimals below 1000.
+std::string FormatToStringX(double factor, int decimals) {
     if (factor < 1000)
         return fixed_text(factor, decimals);
     if (NumbersFormat::formatNumbers != NumbersFormat::Scientific)
@@ -69,14 +70,14 @@ MoneyBoomXT::MoneyBoomXT()
     : UpgradeWidget(&MoneyBoomXT::ChangeDataForCoinAge, economy().money_boom, &economy().MoneyBoomEvent) {}
 
 void MoneyBoomXT::ChangeDataForCoinAge() {
-    show(factor_text(economy().moneyBoom, economy().moneyBoom < 10 ? 2 : 1));
+    show(FormatToStringX(economy().moneyBoom, economy().moneyBoom < 10 ? 2 : 1));
 }
 
 BigDiscountTXT::BigDiscountTXT()
     : UpgradeWidget(&BigDiscountTXT::ChangeDataForCoinAge, economy().big_discount, &economy().BigDiscountEvent) {}
 
 void BigDiscountTXT::ChangeDataForCoinAge() {
-    show(factor_text(economy().bigDiscountKeyes, 1));
+    show(FormatToStringX(economy().bigDiscountKeyes, 1));
 }
 
 OpenSlotTXT::OpenSlotTXT()
@@ -90,8 +91,12 @@ KeyesCreate::KeyesCreate()
     : UpgradeWidget(&KeyesCreate::ChangeDataForCoinAge, economy().batch_period, &economy().CreatoinKeyesEvent) {}
 
 void KeyesCreate::ChangeDataForCoinAge() {
+    show(TextToDate());
+}
+
+std::string KeyesCreate::TextToDate() {
     const int seconds = engine::to_int(economy().timeForCreateKeyes);
-    show(std::to_string(seconds / 60) + ':' + engine::two_digits(seconds % 60));
+    return std::to_string(seconds / 60) + ':' + engine::two_digits(seconds % 60);
 }
 
 MoGoldTXt::MoGoldTXt() : UpgradeWidget(&MoGoldTXt::ChangeMoreGold, tracks().more_gold) {}

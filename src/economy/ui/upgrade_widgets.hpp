@@ -67,6 +67,8 @@ struct OpenSlotTXT : UpgradeWidget {
 struct KeyesCreate : UpgradeWidget {
     KeyesCreate();
     void ChangeDataForCoinAge();
+    /// The batch period, as "1:00".
+    static std::string TextToDate();
 };
 
 struct MoGoldTXt : UpgradeWidget {

@@ -20,7 +20,6 @@ void tag_untagged(engine::Object& object, std::string_view tag) {
 /// The rows and columns already fit the canvas, which has the screen's shape. So all but the slots are exempt from the
 /// ratio rules, and the slots start as far from their places as the rules will take them.
 void prepare_for_screen_ratio(Stage& stage) {
-
     const RatioRules rules = RatioRules::of(the<AdsControler>(), engine::platform().screen_size());
     engine::Object& area = stage.parts.slots.bind(the<transphorm>().slots).object();
     area.scale = area.scale * (1 / rules.area_scale);
