@@ -123,6 +123,10 @@ void CoinPanel::AssignData(int n) {
     slotImg->picture = CountryData::frame_picture(tier);
 }
 
+void BonusAllCoin::on_create() {
+    LinkForCoins::instanse->moneyProgress->saving.subscribe(this, &BonusAllCoin::pay);
+}
+
 void BonusAllCoin::on_enable() {
     goldbonus = at(CountryData::goldBonus, ChCountry::LandNum);
     knowbonus = at(CountryData::knowBonus, ChCountry::LandNum);
@@ -143,13 +147,6 @@ void BonusAllCoin::pay() {
     LinkForCoins::instanse->Gold_Know_Inc(goldbonus - gold_paid_, knowbonus - knowledge_paid_);
     gold_paid_ = goldbonus;
     knowledge_paid_ = knowbonus;
-}
-
-void BonusAllCoin::on_pause(bool paused) {
-    if (!paused || gold_paid_ == goldbonus)
-        return;
-    pay();
-    LinkForCoins::instanse->moneyProgress->SaveM();
 }
 
 void BonusAllCoin::YesBttn() {

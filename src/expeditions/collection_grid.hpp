@@ -86,7 +86,7 @@ private:
 };
 
 /// The popup of a completed region, which pays its gold bars and knowledge. They are offered only once in a game, so
-/// if the game is left with the popup open they are paid then.
+/// if the game is saved with the popup open they are paid then: no record holds the completion without its prize.
 class BonusAllCoin : public engine::Component {
 public:
     CompletionCoinView coin;
@@ -100,11 +100,10 @@ public:
     void RewardBonus();
 
 private:
+    void on_create() override;
     void on_enable() override;
-    void on_pause(bool paused) override;
-    void on_focus(bool focused) override { on_pause(!focused); }
-    void on_quit() override { on_pause(true); }
     void show_amounts() const;
+    /// Pays what has not been paid yet.
     void pay();
 
     engine::Single<RewardADS> rewardADS;

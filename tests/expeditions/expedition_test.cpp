@@ -1,6 +1,7 @@
 #include "support/game_test.hpp"
 
 #include "economy/board/board.hpp"
+#include "economy/economy.hpp"
 #include "economy/knowledge.hpp"
 #include "economy/statistics.hpp"
 #include "economy/wallet.hpp"
@@ -11,8 +12,11 @@
 #include "expeditions/energy.hpp"
 #include "expeditions/found_coins.hpp"
 #include "expeditions/panels.hpp"
+#include "expeditions/pouches.hpp"
 #include "expeditions/run.hpp"
 #include "expeditions/skills.hpp"
+
+#include <set>
 
 namespace {
 
@@ -174,9 +178,24 @@ TEST_F(Expedition, AClearedFieldLeavesOneChestWhichMayBeOpenedInAnotherRegion) {
     expect_tidy_screen();
     press("Wallet.TakeCoins");
     const int coins = the<Saler>().coinsCount;
-    EXPECT_TRUE(coins >= 20 && coins < 50) << coins;
+    EXPECT_TRUE(coins >= 20 && coins <= 50) << coins;
     EXPECT_EQ(Stats::findsCoinStats - before, coins);
     EXPECT_FALSE(offers("StartPanWallet.OpenWalletInsert"));
+}
+
+TEST_F(Expedition, PouchesAndChestsHoldTheirWholeRanges) {
+    visit(europe, 0);
+    const ManagerDigger& run = the<ManagerDigger>();
+    for (const auto& [sign, least, most] : {std::tuple{run.walettStart, 5, 14}, {run.chestStart, 20, 50}}) {
+        std::set<int> sizes;
+        for (int opening = 0; opening < 300; ++opening) {
+            sign->StartParticles();
+            sign->OpenWalletInsert();
+            sizes.insert(static_cast<int>(sign->walletPanel->allFindercoins.size()));
+            press("Wallet.TakeCoins");
+        }
+        EXPECT_EQ(std::pair(*sizes.begin(), *sizes.rbegin()), std::pair(least, most));
+    }
 }
 
 TEST_F(Expedition, APouchHoldsAFewCoins) {
@@ -241,6 +260,18 @@ TEST_F(Expedition, TheLastKindCompletesTheRegionOnceAndMultipliesTheIncome) {
     press("ButtonUpgrade.OpenMapsPanel");
     press("CheckReadyCountry.ProbaCoin");
     EXPECT_TRUE(shows("*3"));
+}
+
+TEST_F(Expedition, ACrashCannotKeepACompletionAndLoseItsPrize) {
+    visit(first_region, 5, {{"svg", nearly_complete}, {"svPlPr", R"({"strenght": 150, "chanceCoin": 300})"}});
+    press(rent);
+    dig_until("BonusAllCoin.YesBttn");
+    the<MoneyProgress>().SaveM();
+    wait(1);
+    kill();
+    EXPECT_EQ(stored("svg", "allDigerBonus"), "3");
+    EXPECT_EQ(stored_number("sv", "allKeyesSV"), 2500);
+    EXPECT_EQ(stored_number("sv", "knowledgeSV"), 1505);
 }
 
 TEST_F(Expedition, EachUpgradeChargesItsPriceAndIsStoredAtOnce) {

@@ -117,7 +117,7 @@ Widgets expedition_dialogs() {
         jars_dialog(),
         books_dialog(),
         opening_dialog(*run.walettStart, "dig/pouch", TranslateData::pouches_opened, 5, 15),
-        opening_dialog(*run.chestStart, "dig/chest", TranslateData::chests_opened, 20, 50),
+        opening_dialog(*run.chestStart, "dig/chest", TranslateData::chests_opened, 20, 51),
         result_dialog(),
         completion_dialog(),
     };
