@@ -20,7 +20,10 @@ async function fetchBytes(address) {
         const pieces = [];
         for (let size = 0, piece; (piece = (await reader.read()).value); pieces.push(piece))
             if ((size += piece.length) > mostBytes) throw new Error('too many bytes');
-        return new Blob(pieces, {type: response.headers.get('content-type') ?? ''});
+        // Without a type only a picture of pixels is recognised. An SVG can hide any number of pixels, or seconds of
+        // painting, behind a small size, so it is taken from the game's own origin alone.
+        const trusted = new URL(response.url).origin === location.origin;
+        return new Blob(pieces, {type: trusted ? response.headers.get('content-type') ?? '' : ''});
     } finally {
         clearTimeout(timer);
         request.abort();

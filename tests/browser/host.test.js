@@ -3,28 +3,37 @@ import {once} from 'node:events';
 import {createServer} from 'node:http';
 import {phoneTests, until} from './support.js';
 
-const picture = (color, side = 64) =>
-    `<svg xmlns="http://www.w3.org/2000/svg" width="${side}" height="${side}"><rect width="100%" height="100%" fill="${color}"/></svg>`;
+const drawing = '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="64" height="64" fill="red"/></svg>';
+const [red, magenta] = [0xFF0000, 0xFF00FF];
+
+/** A BMP of one colour, with one bit for each pixel. `side` is a multiple of 32. */
+function picture(color, side = 64) {
+    const start = 62;
+    const size = start + side * side / 8;
+    const fields = new Uint32Array([size, 0, start, 40, side, side, 0x10001, 0, 0, 0, 0, 2, 0, color, 0]);
+    return Buffer.concat([Buffer.from('BM'), Buffer.from(fields.buffer)], size);
+}
 
 /** Another origin on loopback, with pictures good and bad, and a page that embeds the game. */
 async function withOtherOrigin(phone, body) {
     const server = createServer((request, response) => {
         const answer = (status, type, content, more) =>
             response.writeHead(status, {'content-type': type, 'access-control-allow-origin': '*', ...more}).end(content);
-        const svg = content => answer(200, 'image/svg+xml', content);
+        const bitmap = content => answer(200, 'image/bmp', content);
         const routes = {
             '/': () => answer(200, 'text/html', `<meta name="viewport" content="width=device-width"><link rel="icon" href="data:,">
                 <body style="margin: 0"><iframe src="${phone.site}embedded.html" style="border: 0" width="390" height="800"></iframe>
                 <script>const heard = []; onmessage = event => heard.push(event.data.request);</script>`),
-            '/magenta': () => svg(picture('#f0f')),
+            '/magenta': () => bitmap(picture(magenta)),
             '/moved': () => answer(302, 'text/plain', '', {location: '/magenta'}),
-            '/to-data': () => answer(302, 'text/plain', '', {location: `data:image/svg+xml,${encodeURI(picture('red'))}`}),
+            '/to-data': () => answer(302, 'text/plain', '', {location: `data:image/svg+xml,${encodeURI(drawing)}`}),
             '/words': () => answer(200, 'image/png', 'no picture'),
-            '/heavy': () => svg(picture('red') + ' '.repeat(6 << 20)),
-            '/vast': () => svg(picture('red', 5000)),
+            '/drawing': () => answer(200, 'image/svg+xml', drawing),
+            '/heavy': () => bitmap(Buffer.concat([picture(red)], 6 << 20)),
+            '/vast': () => bitmap(picture(red, 4096)),
             '/silent': () => {},
         };
-        (routes[request.url] ?? (() => answer(404, 'image/svg+xml', picture('red'))))();
+        (routes[request.url] ?? (() => answer(404, 'image/bmp', picture(red))))();
     }).listen(0, '127.0.0.1');
     await once(server, 'listening');
     try {
@@ -65,12 +74,14 @@ phoneTests('in a host page', test => {
         for (const [address, reason] of [
             [`${other}/missing`, 'HTTP 404'],
             [`${other}/words`, 'not a picture'],
+            [`${other}/drawing`, 'not a picture'],
             [`${other}/heavy`, 'too many bytes'],
             [`${other}/vast`, 'too many pixels'],
             [`${other}/to-data`, 'Failed to fetch'],
-            [`data:image/svg+xml,${picture('red')}`, 'not an http or https address'],
+            [`data:image/svg+xml,${drawing}`, 'not an http or https address'],
             [`${other}/silent`, 'takes too long'],
         ]) {
+            tab.log.length = 0;
             await post(tab, {call: 'SetPhoto', argument: address});
             await until(async () => await showsMagenta(tab) && tab.logged(reason));
         }
