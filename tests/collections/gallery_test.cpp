@@ -185,7 +185,7 @@ TEST_F(Gallery, TheBulkBonusAddsFreeCoinsWithinTheCollectionAndRestsForThreeSeco
         std::string free;
         std::vector<int> grades;
     };
-    for (const Case& it : {Case{2, "+|2", {4, 4, 4, 4, 4, 0, 0, 0, 0}}, Case{5, "+|3", {4, 4, 4, 4, 4, 4, 4, 4, 0}}}) {
+    for (const Case& it : {Case{2, "+|2", {4, 4, 4, 4, 4, 0, 0, 0, 0}}, Case{5, "+|2", {4, 4, 4, 4, 4, 4, 4, 4, 0}}}) {
         open(8, "0, 0, 4", 1'000'000, it.paid * 2760);
         press("MaxMoneyUp.OpenPanel");
         EXPECT_EQ(caption("MaxMoneyUp.ShowReward"), it.free);

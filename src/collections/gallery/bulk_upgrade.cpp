@@ -51,7 +51,10 @@ void MaxMoneyUp::CalculateMaxQuanMoneyToUp() {
 
 void MaxMoneyUp::CalclateRewardBonus() {
     const int selected = engine::length(maxCounToUp);
-    moneyForReward = std::min(selected, opened_levels() - selected);
+    int below_top = 0;
+    for (int level = 0; level < opened_levels(); ++level)
+        below_top += hub_->coinData->grade(level) < top_grade ? 1 : 0;
+    moneyForReward = std::min(selected, below_top - selected);
 }
 
 void MaxMoneyUp::CheckRwrdBttn() const {

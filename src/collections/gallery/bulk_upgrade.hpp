@@ -37,6 +37,7 @@ private:
     void on_disable() override;
 
     void CalculateMaxQuanMoneyToUp();
+    /// As many free coins as are selected, but no more than the purchase leaves below MS.
     void CalclateRewardBonus();
     void CheckRwrdBttn() const;
     /// Pays for the selection and raises it. False, and nothing happens, if a balance falls short.
