@@ -64,6 +64,7 @@ TEST_F(Details, TheWayToTheExchangeOpensItEvenIfItIsOpen) {
     play({{"sv", "{}"}});
     press("KeyScoreOpenPanel.OpenPanelInfo");
     press("KeyScoreOpenPanel.OpenTapShop");
+    press("TapShop.UpgradeAncientCoin");
     press("KnowledgeScoreOpenPanel.OpenPanel");
     press("KnowledgeScoreOpenPanel.OpenTapShop");
     press("TapShop.ShopAll");

@@ -45,9 +45,9 @@ engine::Task BatchDetails::count_down() {
 }
 
 void BatchDetails::leave_for_tap_shop(engine::Object& panel) const {
-    // The hub's handler toggles, and this panel may have been opened over the tap exchange.
-    if (!ButtonUpgrade::instanse->tapShop->active())
-        ButtonUpgrade::instanse->OpenTapShop();
+    // The hub's handler toggles, and the tap exchange may be open already, even under the gallery.
+    ButtonUpgrade::instanse->tapShop->hide();
+    ButtonUpgrade::instanse->OpenTapShop();
     panel.hide();
 }
 
