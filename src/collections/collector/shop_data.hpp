@@ -4,6 +4,8 @@
 
 #include <array>
 
+class CoinShop;
+
 /// The five collector coins, all of which the player owns, and the sums of their bonuses. Coin 0 adds nothing to the
 /// sums: it multiplies the value of an exhibition.
 class ShopData : public engine::Component {
@@ -26,7 +28,11 @@ public:
     static inline double& WeightRaitingBonus = engine::class_wide(0.0);
     static inline double& noAds_ShopBonus = engine::class_wide(1.0);  ///< The factor of coin 0.
 
+    std::array<engine::Link<CoinShop>, coin_count> coinShops;  ///< The showcase's entries.
+
 private:
     void on_create() override;
     static void CalculateAllShopBonuses();
+    /// Numbers the entries and gives them their stars.
+    void AppointCoinNum_Stars() const;
 };

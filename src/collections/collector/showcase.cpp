@@ -1,6 +1,7 @@
 #include "collections/collector/showcase.hpp"
 
 #include "collections/collector/shop_data.hpp"
+#include "collections/gallery/gallery.hpp"
 #include "economy/economy.hpp"
 #include "economy/knowledge.hpp"
 #include "economy/ui/number_forms.hpp"
@@ -14,6 +15,10 @@
 
 std::string CoinShop::picture(int coin, std::string_view face) {
     return ("collector/" + std::to_string(coin) + '/').append(face);
+}
+
+void CoinShop::CheckStartCondition() const {
+    show_grade_stars(stars, starsNum);
 }
 
 void CoinShop::OpenPanel() const {

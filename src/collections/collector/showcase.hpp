@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Image;
@@ -20,13 +21,18 @@ public:
     /// The id of a coin's picture; `face` is "obverse" or "reverse".
     static std::string picture(int coin, std::string_view face);
 
-    explicit CoinShop(int coin) : coinNum(coin) {}
-
-    const int coinNum;
+    int coinNum = 0;
+    int starsNum = 0;
+    std::vector<engine::Link<engine::Object>> stars;
     engine::Link<engine::Object> coinAfterByPanel;
 
     void OpenPanel() const;
     void ClosePanel() const;
+    /// Shows its stars.
+    void CheckStartCondition() const;
+
+private:
+    void on_enable() override { CheckStartCondition(); }
 };
 
 /// The panel of the collector coin that was pressed: both its faces, and what it brings.

@@ -73,6 +73,11 @@ void SlotAlCounrty::Close() {
     LinkForCoins::instanse->allInfoPanel->hide();
 }
 
+void AllCountries::SlotNumbers() const {
+    for (int level = 0; const auto& slot : slotsAllCountry)
+        slot->slotNumber = level++;
+}
+
 void AllCountries::on_enable() {
     allCountiesOpen = true;
     show_collection();

@@ -18,9 +18,7 @@ public:
     static constexpr int first_badge = 100;                    ///< The smallest collection whose gift is multiplied.
     static inline int& slotNumberNow = engine::class_wide(0);  ///< The level of the last opened slot that was pressed.
 
-    explicit SlotAlCounrty(int level) : slotNumber(level) {}
-
-    const int slotNumber;
+    int slotNumber = 0;  ///< Its coin level.
     engine::Link<engine::Image> picture;
     std::vector<engine::Link<engine::Object>> marks;  ///< One for each grade above F.
 
@@ -47,6 +45,8 @@ public:
     engine::Link<engine::Text> OpenCoinInfoTxt;
     engine::Link<engine::Image> progress;  ///< Filled by the share of the levels that are open.
 
+    /// Gives each slot its level.
+    void SlotNumbers() const;
     /// The current screen, 0 to 2.
     int DefinesCoinScreen() const { return definesCoinScreen; }
     void DefinesCoinScreen(int screen) { definesCoinScreen = std::clamp(screen, 0, 2); }
@@ -63,6 +63,7 @@ public:
     void set_grade(int level, int grade) const;
 
 private:
+    void on_create() override { SlotNumbers(); }
     void on_enable() override;
     void on_disable() override { allCountiesOpen = false; }
     void turn_to(int screen);

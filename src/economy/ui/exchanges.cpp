@@ -47,14 +47,22 @@ double FixedExchange::gold_for(int count) const {
     return std::trunc(rate() * static_cast<float>(count));
 }
 
-void FixedExchange::refresh() {
+void FixedExchange::refresh() const {
+    Texts();
+    CheckMoneyToBuy();
+}
+
+void FixedExchange::Texts() const {
     count_text->set_text(std::to_string(held()));
     rate_text->set_text("1 = " + engine::plain_text(rate()));
     all_yield->set_text(engine::fixed_text(gold_for(held()), 0));
-    for (const Offer* offer : {&small_offer, &large_offer, &charges_offer}) {
+    for (const Offer* offer : {&small_offer, &large_offer, &charges_offer})
         offer->yield->set_text(engine::fixed_text(offer == &charges_offer ? charges : gold_for(offer->price), 0));
+}
+
+void FixedExchange::CheckMoneyToBuy() const {
+    for (const Offer* offer : {&small_offer, &large_offer, &charges_offer})
         offer->button->interactable = held() >= offer->price;
-    }
 }
 
 void FixedExchange::exchange_for_gold(int count) {

@@ -38,7 +38,7 @@ protected:
 
     void exchange_for_gold(int count);
     void exchange_for_charges();
-    void refresh();
+    void refresh() const;
 
     engine::Single<LinkForCoins> hub_;
 
@@ -51,6 +51,8 @@ private:
     void on_enable() override { start(follow_count()); }
     engine::Task follow_count();
     double gold_for(int count) const;
+    void Texts() const;
+    void CheckMoneyToBuy() const;
 };
 
 /// The merge exchange.

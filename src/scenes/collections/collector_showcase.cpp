@@ -10,12 +10,13 @@ namespace {
 namespace text = theme::text;
 
 Widget entry(int number, LanguageLabel& name) {
-    auto& coin = make<CoinShop>(number);
+    auto& coin = make<CoinShop>();
+    the<ShopData>().coinShops.at(static_cast<std::size_t>(number)) = coin;
     const Widget widget =
         row({
                 picture(CoinShop::picture(number, "obverse"), 204),
                 column({label(name, text::heading).align(Place::Start),
-                        full_stars(ShopData::starsCoin_Shop, theme::small_icon).justify(Place::Start)})
+                        stars(coin.stars, ShopData::starsCoin_Shop, theme::small_icon).justify(Place::Start)})
                     .gap(theme::small_gap)
                     .justify(Place::Centre)
                     .grow(),

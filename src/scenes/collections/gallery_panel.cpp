@@ -15,7 +15,7 @@ Widget slot(int level) {
     constexpr float foot = 46;
     constexpr float star = 30;
     const Widget widget = box(theme::shape::card).height(196).padding({0, theme::small_gap, 0, foot});
-    auto& place = widget.object().add<SlotAlCounrty>(level);
+    auto& place = widget.object().add<SlotAlCounrty>();
     widget.add({
         picture(place.picture, 0),
         label(std::to_string(level + 1), text::slot_number)
