@@ -98,6 +98,39 @@ TEST_F(Museum, AnExhibitionSurvivesAQuitAndRaisesTheWeightOnce) {
     EXPECT_EQ(Stats::ms_AncientStats, 1);
 }
 
+TEST_F(Museum, ARewardLeftUnansweredIsOfferedAgainAndPaidOnce) {
+    for (const double unanswered : {0, 301}) {  // In the next wait, and after it.
+        SCOPED_TRACE(unanswered);
+        finish_exhibition(1);
+        wait(unanswered);
+        reopen();
+        EXPECT_EQ(MusiumExpo::canExpo, unanswered > 0);
+        EXPECT_TRUE(shows("6.40%"));
+        press(take);
+        reopen();
+        EXPECT_TRUE(controls(take).empty());
+        EXPECT_DOUBLE_EQ(Raiting::oneRaitingCost, 7.4);
+        EXPECT_EQ(Stats::giftAncientStats, 1);
+    }
+}
+
+TEST_F(Museum, AnExhibitionThatHasJustBegunOrBeenSpedUpGoesOn) {
+    play_with_coins({{"CnEx", 1}, {"sr", R"({"timeBeforeExpoNowSR": 30})"}});
+    give(1);
+    kill();
+    reopen();
+    EXPECT_TRUE(MusiumExpo::coinInExpo);
+    wait(5);
+    press("ButtonUpgrade.RaitingPanelOpen");
+    press(shorten_exhibition);
+    reopen();
+    wait(15);
+    EXPECT_TRUE(controls(take).empty());
+    wait(1.5);
+    press(take);
+    EXPECT_DOUBLE_EQ(Raiting::oneRaitingCost, 7.4);
+}
+
 TEST_F(Museum, ItSaysForTwoSecondsWhyItTakesNoCoin) {
     play_with_coins();
     give(0);

@@ -9,6 +9,7 @@
 #include "collections/rare/rare_coins.hpp"
 #include "collections/rating/rating.hpp"
 #include "collections/rating/rating_panel.hpp"
+#include "economy/economy.hpp"
 #include "economy/statistics.hpp"
 #include "engine/number_text.hpp"
 #include "engine/numbers.hpp"
@@ -76,9 +77,17 @@ std::string MusiumExpo::remaining_wait_text() {
 void MusiumExpo::on_start() {
     coinInExpo = speedBeforeExpoReward = speedInExpoReward = false;
     canExpo = engine::settings().get_int(ready_key) != 0;
-    if (Raiting::timerNow > 0)
+    // A coin stays recorded until its reward is taken. The next wait counts its first second as the exhibition ends,
+    // which tells an exhibition that is over from one that has just begun or just been sped up.
+    const bool coin_away = Raiting::numberCoinToExpo != no_coin;
+    const bool wait_begun = canExpo || Raiting::timeBeforeExpoNow > 0;
+    if (Raiting::timerNow > 0 || (coin_away && !wait_begun)) {
         phase_ = start(ExpozitionCoin());
-    else if (canExpo)
+        return;
+    }
+    if (coin_away)
+        offer_reward();
+    if (canExpo)
         show_indicator(Ready);
     else
         CheckFisrtAncientCoin();
@@ -116,6 +125,7 @@ engine::Task MusiumExpo::ExpozitionCoin() {
     int& elapsed = Raiting::timerNow;
     coinInExpo = true;
     canExpo = false;
+    Raiting::timeBeforeExpoNow = 0;  // A crash can leave the count of a wait that has ended.
     engine::settings().set_int(ready_key, 0);
     show_indicator(Exhibition);
     // It ends a step after its count has reached its length.
@@ -131,11 +141,15 @@ engine::Task MusiumExpo::ExpozitionCoin() {
     }
     elapsed = 0;
     length = usual_phase;
-    reward_due_ = true;
-    expoOverPanel->show();
+    offer_reward();
     coinInExpo = false;
     phase_ = start(TimeBeforeExpo());
     raitingPanel->CheckWorkPanel();
+}
+
+void MusiumExpo::offer_reward() {
+    reward_due_ = true;
+    expoOverPanel->show();
 }
 
 void MusiumExpo::show_indicator(Look look) const {
@@ -164,6 +178,7 @@ void MusiumExpo::GiftAncientCoin() {
         Raiting::numberCoinToExpo = AncientPanel::coinNum;
         phase_ = start(ExpozitionCoin());
         raitingPanel->CheckWorkPanel();
+        moneyProgress->SaveM();  // The museum is stored as busy at once, so the coin must be too.
     }
 }
 

@@ -12,13 +12,15 @@ class Text;
 class AllAncientCoin;
 class BttInfoAncientPanel;
 class ExpoCoinAch;
+class MoneyProgress;
 class Raiting;
 class RaitingPanel;
 class RewardADS;
 
 /// The museum. From the first ancient coin on it goes round: a wait, ready for a coin, the exhibition, and its reward,
 /// which adds to the rating weight. The coin stays the player's. The clock is kept by `Raiting` and runs only while the
-/// game does; whether the museum is ready is stored as "CnEx".
+/// game does; whether the museum is ready is stored as "CnEx". A reward that was not taken is offered again at the next
+/// start.
 class MusiumExpo : public engine::Component {
 public:
     /// The seconds of every phase but the first wait and the first exhibition; only longer ones can be sped up.
@@ -68,6 +70,7 @@ private:
     void on_start() override;
     engine::Task TimeBeforeExpo();
     engine::Task ExpozitionCoin();
+    void offer_reward();
     void show_indicator(Look look) const;
     void show_countdown(int elapsed, int length) const;
     /// Shows a message for some seconds, in place of the one before.
@@ -78,6 +81,7 @@ private:
     engine::Single<AllAncientCoin> allAncientCoin;
     engine::Single<BttInfoAncientPanel> bttInfoAncientPanel;
     engine::Single<ExpoCoinAch> expoCoinAch;
+    engine::Single<MoneyProgress> moneyProgress;
     engine::Single<Raiting> raiting;
     engine::Single<RaitingPanel> raitingPanel;
     engine::Single<RewardADS> rewardADS;
