@@ -177,6 +177,20 @@ TEST_F(Achievements, AClickMilestoneIsOfferedOnlyIfItWasNotPassedBeforeTheStart)
     EXPECT_EQ(balances(), (std::array<double, 3>{250, 120, 0}));
 }
 
+TEST_F(Achievements, AGameSavedAtAClickMilestoneOffersItUntilItIsTaken) {
+    play_with(R"("tapsAllStatsSv": 1000)");
+    wait(2.1);
+    reopen();
+    wait(2.1);
+    press("ClicksAchievement.PressOkBttn");
+    for (int start = 0; start < 2; ++start) {
+        reopen();
+        wait(2.1);
+        EXPECT_TRUE(controls("ClicksAchievement.PressOkBttn").empty());
+    }
+    EXPECT_EQ(balances(), (std::array<double, 3>{150, 70, 0}));
+}
+
 TEST_F(Achievements, ADoubledClickMilestoneLeavesTheClicksTrackAlone) {
     play_with(R"("tapsAllStatsSv": 1000)");
     wait(2.1);

@@ -1,9 +1,11 @@
 #include "collections/achievements/click_milestones.hpp"
 
+#include "economy/economy.hpp"
 #include "economy/hub.hpp"
 #include "economy/statistics.hpp"
 #include "engine/numbers.hpp"
 #include "engine/object.hpp"
+#include "engine/settings.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
 #include "rewards/reward_router.hpp"
@@ -13,6 +15,7 @@
 namespace {
 
 constexpr double doubled_amount_seconds = 1.5;
+constexpr std::string_view paid_key = "ClickMilestonePaid";
 
 struct Milestone {
     int taps;
@@ -36,9 +39,17 @@ constexpr std::array<Milestone, 9> milestones{{
 }  // namespace
 
 void ClicksAchievement::on_start() {
-    next_milestone_ = static_cast<int>(
-        std::ranges::count_if(milestones, [](const Milestone& passed) { return Stats::tapsAllStats > passed.taps; }));
+    const int taps = Stats::tapsAllStats;
+    const bool paid = engine::settings().get_int(paid_key) == taps;
+    next_milestone_ = static_cast<int>(std::ranges::count_if(
+        milestones, [&](const Milestone& milestone) { return paid ? taps >= milestone.taps : taps > milestone.taps; }));
+    hub_->moneyProgress->saved.subscribe(this, &ClicksAchievement::store_paid_count);
     start(watch_taps());
+}
+
+void ClicksAchievement::store_paid_count() {
+    if (paid_taps_ == Stats::tapsAllStats)
+        engine::settings().set_int(paid_key, *paid_taps_);
 }
 
 engine::Task ClicksAchievement::watch_taps() {
@@ -86,6 +97,7 @@ void ClicksAchievement::DoubleBonusFromReward() {
 
 void ClicksAchievement::pay() {
     offer_ = Offer::None;
+    paid_taps_ = engine::at(milestones, next_milestone_ - 1).taps;
     hub_->Gold_Know_Inc(goldBonusNow, knowBonusNow);
     achieveBonusPanel.object->hide();
 }
