@@ -74,7 +74,7 @@ bool AchievementTrack::claimable() const {
     return reached(thresholds, level, value);
 }
 
-void AchievementTrack::show_row() const {
+void AchievementTrack::AchBlockManag() const {
     using enum AchiveBlock::State;
     const auto text = [this](int number) {
         return measures_time && !complete() ? time_span_text(number) : std::to_string(number);
@@ -99,36 +99,42 @@ Achivement::Achivement()
              .thresholds = clickCost_array,
              .gold = clicksGoldBonus,
              .knowledge = clicksKnowBonus,
-             .kind = RewardKind::ClicksTrack},
+             .kind = RewardKind::ClicksTrack,
+             .panel = clickBonusPanel},
       created_coins{.value = Stats::createCoinAllStats,
                     .level = createCoin_Lvl,
                     .thresholds = createCoin_array,
                     .gold = createCoinGoldBonus,
                     .knowledge = createCoinKnowBonus,
-                    .kind = RewardKind::CreatedCoinsTrack},
+                    .kind = RewardKind::CreatedCoinsTrack,
+                    .panel = createCoinBonusPanel},
       collection_size{.value = MoneyCounter::MaxLvl_CommonCoin,
                       .level = sizeCollect_Lvl,
                       .thresholds = sizeCollect_array,
                       .rating = sizeCollectRaitingBonus,
-                      .kind = RewardKind::CollectionSizeTrack},
+                      .kind = RewardKind::CollectionSizeTrack,
+                      .panel = sizeCollectBonusPanel},
       gifts{.value = Stats::giftCommonStats,
             .level = giftCommon_Lvl,
             .thresholds = giftCommon_array,
             .rating = giftCommonRaitingBonus,
-            .kind = RewardKind::GiftsTrack},
+            .kind = RewardKind::GiftsTrack,
+            .panel = giftCommonBonusPanel},
       play_time{.value = Stats::timeForGame,
                 .level = timeInGame_Lvl,
                 .thresholds = timeInGame_array,
                 .gold = timeInGameGolgBonus,
                 .knowledge = timeInGameKnowledgeBonus,
                 .kind = RewardKind::PlayTimeTrack,
+                .panel = timeInGameBonusPanel,
                 .measures_time = true},
       found_coins{.value = Stats::findsCoinStats,
                   .level = findCoins_Lvl,
                   .thresholds = findCoins_array,
                   .gold = findCoinsGolgBonus,
                   .knowledge = findCoinsKnowledgeBonus,
-                  .kind = RewardKind::FoundCoinsTrack} {}
+                  .kind = RewardKind::FoundCoinsTrack,
+                  .panel = findCoinsBonusPanel} {}
 
 std::array<AchievementTrack*, 6> Achivement::tracks() {
     return {&clicks, &created_coins, &collection_size, &gifts, &play_time, &found_coins};
@@ -168,7 +174,7 @@ void Achivement::CheckAllAchive() {
 
 void Achivement::OpenAchivePanel() {
     for (const AchievementTrack* track : tracks())
-        track->show_row();
+        track->AchBlockManag();
 }
 
 void Achivement::open_claim(const AchievementTrack& track) const {
@@ -193,15 +199,17 @@ void Achivement::ask_to_double(const AchievementTrack& track) const {
     track.panel.rwrdBttn->interactable = false;
 }
 
-void Achivement::claim_doubled(AchievementTrack& track) {
+void Achivement::claim_doubled(const AchievementTrack& track, void (Achivement::*payment)()) {
     if (doubling_ || !track.claimable())
         return;
     track.show_claim(2);
     set_doubling(track, true);
-    hub_->rewardADS->credit_later(doubled_amount_seconds, [this, &track] {
-        set_doubling(track, false);
-        pay(track, 2);
-    });
+    hub_->rewardADS->credit_later(doubled_amount_seconds, [this, payment] { (this->*payment)(); });
+}
+
+void Achivement::pay_doubled(AchievementTrack& track) {
+    set_doubling(track, false);
+    pay(track, 2);
 }
 
 void Achivement::set_doubling(const AchievementTrack& track, bool doubling) {
@@ -220,7 +228,7 @@ void Achivement::pay(AchievementTrack& track, int factor) {
     else
         hub_->Raiting_Plus(reward(track.rating));
     ++track.level;
-    track.show_row();
+    track.AchBlockManag();
     SaveAchN();
     track.panel.object->hide();
     CheckAllAchive();

@@ -20,13 +20,14 @@ struct AchievementTrack {
     /// The rewards; those that it does not pay are empty.
     Table gold{}, knowledge{}, rating{};
     RewardKind kind;  ///< That of its doubled claim.
+    ClaimPanel& panel;
     bool measures_time = false;
     AchiveBlock row{};
-    ClaimPanel panel{};
 
     bool complete() const { return level >= std::ssize(thresholds); }
     bool claimable() const;
-    void show_row() const;
+    /// Refreshes the row.
+    void AchBlockManag() const;
     /// Writes the next threshold, and its rewards times `factor`, on the claim panel.
     void show_claim(int factor) const;
 };
@@ -43,6 +44,9 @@ public:
 
     int click_Lvl = 0, createCoin_Lvl = 0, sizeCollect_Lvl = 0, giftCommon_Lvl = 0, timeInGame_Lvl = 0,
         findCoins_Lvl = 0;
+    ClickBonusPanel clickBonusPanel, createCoinBonusPanel, timeInGameBonusPanel, findCoinsBonusPanel;
+    PanelRaitingBonus sizeCollectBonusPanel;
+    PanelGiftCommonAch giftCommonBonusPanel;
     AchievementTrack clicks, created_coins, collection_size, gifts, play_time, found_coins;
 
     /// Lights the achievements button if a track's value has reached its next threshold.
@@ -80,12 +84,20 @@ public:
     void PressRewardBttn_FindCoins() { ask_to_double(found_coins); }
 
     // Its grant: the doubled amounts are shown, and paid a moment later.
-    void Reward_BonusClicks() { claim_doubled(clicks); }
-    void Reward_CreateCoin() { claim_doubled(created_coins); }
-    void Reward_SizeCollect() { claim_doubled(collection_size); }
-    void Reward_GiftCommon() { claim_doubled(gifts); }
-    void Reward_TimeInGame() { claim_doubled(play_time); }
-    void Reward_FindCoins() { claim_doubled(found_coins); }
+    void Reward_BonusClicks() { claim_doubled(clicks, &Achivement::Click_BonusPart2); }
+    void Reward_CreateCoin() { claim_doubled(created_coins, &Achivement::CreateCoin_BonusPart2); }
+    void Reward_SizeCollect() { claim_doubled(collection_size, &Achivement::SizeCollect_BonusPart2); }
+    void Reward_GiftCommon() { claim_doubled(gifts, &Achivement::GiftCommon_BonusPart2); }
+    void Reward_TimeInGame() { claim_doubled(play_time, &Achivement::TimeInGame_BonusPart2); }
+    void Reward_FindCoins() { claim_doubled(found_coins, &Achivement::Click_FindCoins); }
+
+    // That payment.
+    void Click_BonusPart2() { pay_doubled(clicks); }
+    void CreateCoin_BonusPart2() { pay_doubled(created_coins); }
+    void SizeCollect_BonusPart2() { pay_doubled(collection_size); }
+    void GiftCommon_BonusPart2() { pay_doubled(gifts); }
+    void TimeInGame_BonusPart2() { pay_doubled(play_time); }
+    void Click_FindCoins() { pay_doubled(found_coins); }
 
 private:
     void on_create() override;
@@ -97,7 +109,8 @@ private:
     void open_claim(const AchievementTrack& track) const;
     void claim(AchievementTrack& track);
     void ask_to_double(const AchievementTrack& track) const;
-    void claim_doubled(AchievementTrack& track);
+    void claim_doubled(const AchievementTrack& track, void (Achivement::*payment)());
+    void pay_doubled(AchievementTrack& track);
     void set_doubling(const AchievementTrack& track, bool doubling);
     void pay(AchievementTrack& track, int factor);
 

@@ -50,3 +50,9 @@ struct ClaimPanel {
     /// While a doubled reward is on show the panel can be neither taken nor left.
     void set_locked(bool locked) const;
 };
+
+/// That of a track that pays gold bars and knowledge.
+struct ClickBonusPanel : ClaimPanel {};
+/// These two pay rating points: for the collection's size, and for the coins given away.
+struct PanelRaitingBonus : ClaimPanel {};
+struct PanelGiftCommonAch : ClaimPanel {};

@@ -160,7 +160,7 @@ void ConfirmPurchase::CreateCoin() {
     AncenInfoPanel::coinNum = coin;
     ancientShop->remove_chosen();
     ancientShop->ancientInfoPanel->show();
-    Close();
+    ancientShop->BuyCoin();
 }
 
 void ConfirmPurchase::Close() {

@@ -33,6 +33,8 @@ public:
 
     void ChooseAncientCoin(int choose);
     void ClosePaymeentWindows();
+    /// Closes the payment window after a purchase.
+    void BuyCoin() { ClosePaymeentWindows(); }
     /// The coin in the chosen slot; -1 if there is none.
     int chosen_coin() const;
     /// Takes the chosen coin off the offer, and draws that anew.

@@ -32,7 +32,7 @@ RarePrice BrasherDoublon::grade_price() const {
     return engine::at(costUpgarde, grade());
 }
 
-RarePrice BrasherDoublon::diamond_price() const {
+RarePrice BrasherDoublon::CostByDiamondNow() const {
     return {.rating = discounted(engine::at(costDiamond, allRareCoin->brasherDiamond - 1))};
 }
 
@@ -46,7 +46,7 @@ RarePrice BrasherDoublon::cut_price() const {
 }
 
 void BrasherDoublon::ByDiamond() {
-    if (!diamond_price().pay())
+    if (!CostByDiamondNow().pay())
         return;
     engine::at(diamonds, allRareCoin->brasherDiamond++)->play(engine::Motion::Pop);
     changed();
@@ -98,8 +98,8 @@ void BrasherDoublon::CheckLastLvl() const {
         return;
     }
     progress->set_text(share_text(allRareCoin->brasherDiamond, AllRareCoin::most_diamonds));
-    byDiamondbttn->interactable = diamond_price().affordable();
-    TextForm::FormatToString(diamond_price().rating, *diamondCostNowTxt);
+    byDiamondbttn->interactable = CostByDiamondNow().affordable();
+    TextForm::FormatToString(CostByDiamondNow().rating, *diamondCostNowTxt);
 }
 
 void BrasherDoublon::CheckDiamondCut() const {

@@ -31,7 +31,7 @@ public:
 
 private:
     bool cutting() const { return allRareCoin->brasherDiamond >= AllRareCoin::most_diamonds; }
-    RarePrice diamond_price() const;
+    RarePrice CostByDiamondNow() const;
     RarePrice cut_price() const;
     void ByDiamond();
     void Cutt_Diamond();

@@ -31,9 +31,25 @@ void show_offer(const ShopRare::Offer& offer, bool owned) {
 }  // namespace
 
 void ShopRare::on_enable() {
+    CheckCoinByBrasher();
+    CheckCoinByFlowing();
+    CheckCoinByEdward();
+    CheckCoinByBarber();
+}
+
+void ShopRare::CheckCoinByBrasher() const {
     show_offer(brasher, allRareCoin->brasherOpen);
+}
+
+void ShopRare::CheckCoinByFlowing() const {
     show_offer(flowing, allRareCoin->flowingsOpen);
+}
+
+void ShopRare::CheckCoinByEdward() const {
     show_offer(edward, allRareCoin->edwardOpen);
+}
+
+void ShopRare::CheckCoinByBarber() const {
     show_offer(barber, allRareCoin->barberOpen);
 }
 
@@ -136,22 +152,30 @@ void PurchaseTerm::show(int count) const {
     tick->set_active(count == 0);
 }
 
-void BrasherInfoShop::on_enable() {
+void BrasherInfoShop::CheckPossibilityOfPurchase() const {
     byCoin->interactable = shopRare->can_buy_brasher();
 }
 
-void FlowingHairInfoShop::on_enable() {
+void FlowingHairInfoShop::CheckPossibilityOfPurchase() const {
     fourthStarCoins.show(ShopRare::missing_mint_coins());
     diamondCoins.show(shopRare->missing_diamonds());
     byCoin->interactable = shopRare->can_buy_flowing();
 }
 
-void EdwardInfoShop::on_enable() {
+void EdwardInfoShop::CheckText() const {
     purchaseTerms.show(shopRare->missing_ancient_coins());
+    CheckMoney();
+}
+
+void EdwardInfoShop::CheckMoney() const {
     byCoin->interactable = shopRare->can_buy_edward();
 }
 
-void BarberDomeShop::on_enable() {
+void BarberDomeShop::CheckText() const {
     purchaseTerms.show(ShopRare::missing_exhibitions());
+    CheckMoney();
+}
+
+void BarberDomeShop::CheckMoney() const {
     byCoin->interactable = shopRare->can_buy_barber();
 }

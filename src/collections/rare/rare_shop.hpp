@@ -51,6 +51,10 @@ public:
 
 private:
     void on_enable() override;
+    void CheckCoinByBrasher() const;
+    void CheckCoinByFlowing() const;
+    void CheckCoinByEdward() const;
+    void CheckCoinByBarber() const;
     /// Pays, and makes the coin the player's.
     bool sell(const RarePrice& price, bool& owned) const;
     void go_to_gallery(const Offer& offer) const;
@@ -80,7 +84,8 @@ protected:
 };
 
 class BrasherInfoShop : public TermsPanel {
-    void on_enable() override;
+    void on_enable() override { CheckPossibilityOfPurchase(); }
+    void CheckPossibilityOfPurchase() const;
 };
 
 class FlowingHairInfoShop : public TermsPanel {
@@ -88,7 +93,8 @@ public:
     PurchaseTerm fourthStarCoins, diamondCoins;
 
 private:
-    void on_enable() override;
+    void on_enable() override { CheckPossibilityOfPurchase(); }
+    void CheckPossibilityOfPurchase() const;
 };
 
 class EdwardInfoShop : public TermsPanel {
@@ -96,7 +102,9 @@ public:
     PurchaseTerm purchaseTerms;
 
 private:
-    void on_enable() override;
+    void on_enable() override { CheckText(); }
+    void CheckText() const;
+    void CheckMoney() const;
 };
 
 class BarberDomeShop : public TermsPanel {
@@ -104,7 +112,9 @@ public:
     PurchaseTerm purchaseTerms;
 
 private:
-    void on_enable() override;
+    void on_enable() override { CheckText(); }
+    void CheckText() const;
+    void CheckMoney() const;
 };
 
 /// The coins' histories in the shop.
