@@ -32,8 +32,10 @@ if(FUZZING)
     add_executable(cabinet-fuzz tools/fuzz_store.cpp)
     target_link_libraries(cabinet-fuzz PRIVATE player)
     target_link_options(cabinet-fuzz PRIVATE -fsanitize=fuzzer)
-    target_compile_options(game PRIVATE -fsanitize=fuzzer-no-link)
-    set_source_files_properties(src/engine/json.cpp src/engine/settings.cpp PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+    # Counting the branches taken is enough to guide it, and costs the other tests next to nothing.
+    set(coverage -fsanitize-coverage=inline-8bit-counters,pc-table)
+    target_compile_options(game PRIVATE ${coverage})
+    set_source_files_properties(src/engine/json.cpp src/engine/settings.cpp PROPERTIES COMPILE_OPTIONS ${coverage})
 endif()
 
 add_executable(cabinet-sheets tools/contact_sheets.cpp)

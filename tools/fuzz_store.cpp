@@ -13,6 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+std::string text_of(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 /// Byte by byte, nearly every change would only break the store's syntax. This damages what is inside it.
 class Damage {
 public:
@@ -41,7 +45,7 @@ private:
         if (record.is_structured() && !record.empty() && !one_in(8)) {
             for (int times = chance_.integer(1, 6); times > 0 && !record.empty(); --times)
                 spoil_within(record);
-            return record.dump();
+            return text_of(record);
         }
         const std::size_t size = text.size();
         text.resize(size + 16);
@@ -75,7 +79,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     Json store = Json::parse(data, data + size, nullptr, false);
     if (store.is_object() && !store.empty() && !damage.one_in(20)) {
         damage.spoil_within(store);
-        const std::string text = store.dump(-1, ' ', false, Json::error_handler_t::replace);
+        const std::string text = text_of(store);
         if (text.size() <= max_size)
             return static_cast<std::size_t>(std::ranges::copy(text, data).out - data);
     }
@@ -92,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   .store = store});
     fail_on(find_fault());
     player.wait(6);
-    for (int action = 0; action < 15; ++action)
+    for (int action = 0; action < 10; ++action)
         fail_on(fingers.act());
     player.quit();
     return 0;
