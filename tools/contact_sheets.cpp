@@ -38,9 +38,9 @@ bool paint_sheet(std::span<const std::string> ids, Cell cell, int columns, const
         art::draw_picture(id, picture->painter(), picture->size());
         spent += std::chrono::steady_clock::now() - begin;
 
-        const Rect box{static_cast<float>(gap + index % columns * (cell.width + gap)),
-                       static_cast<float>(gap + index / columns * (cell.height + caption_height)), picture->size().x,
-                       picture->size().y};
+        const int left = gap + index % columns * (cell.width + gap);
+        const int top = gap + index / columns * (cell.height + caption_height);
+        const Rect box{static_cast<float>(left), static_cast<float>(top), picture->size().x, picture->size().y};
         painter.draw(*picture, box);
         painter.text(id, {box.x, box.bottom() + 12}, {11}, Color::rgb(0xB4D2C8));
         ++index;
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     std::error_code ignored;
     std::filesystem::create_directories(argv[1], ignored);
     const int columns = sheet_width / (cell.width + gap);
-    const std::size_t per_sheet = columns * (sheet_height / (cell.height + caption_height));
+    const std::size_t per_sheet = static_cast<std::size_t>(columns) * (sheet_height / (cell.height + caption_height));
     for (std::size_t first = 0; first < ids.size(); first += per_sheet) {
         const std::string file = std::string(argv[1]) + "/sheet-" + std::to_string(first / per_sheet) + ".png";
         if (!paint_sheet(std::span(ids).subspan(first, std::min(per_sheet, ids.size() - first)), cell, columns, file)) {
