@@ -169,6 +169,8 @@ void AncientPanel::CloseAboutCoinPanel() {
 
 void UpgradeAncientConfirm::on_enable() {
     const NextGrade price;
+    coin->picture = AncientCoinData::obverse(AncientPanel::coinNum);
+    show_stars(next_stars, engine::Single<AncientCoinData>()->grade(AncientPanel::coinNum) + 1);
     topText->set_text(localised(TranslateData::confirmUpgrAnceintCoin));
     TextForm::FormatToString(price.gold, *goldValueTxt);
     TextForm::FormatToString(price.knowledge, *knowValueTxt);

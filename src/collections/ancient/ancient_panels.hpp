@@ -87,6 +87,8 @@ public:
     engine::Link<engine::Button> YesBttn;
     engine::Link<engine::Button> goldBtt, knowBttn, connectBttn;  ///< They only show which prices are covered.
     engine::Link<engine::Text> topText, goldValueTxt, knowValueTxt, connectValueTxt;
+    engine::Link<engine::Image> coin;
+    std::vector<engine::Link<engine::Object>> next_stars;
 
 private:
     void on_enable() override;

@@ -38,8 +38,10 @@ Widget way_to_shop() {
                                   })
                                   .gap(theme::small_gap)
                                   .bind(opener.gold_offer);
-    return button(row({icon("icon/shop"), label(TranslateData::ancientShopChooseCoin, text::heading), gold_offer}),
+    return button(row({icon("icon/shop", theme::small_icon), label(TranslateData::ancientShopChooseCoin, text::value),
+                       gold_offer}),
                   HANDLER(the<ButtonUpgrade>(), OpenAncientShop))
+        .height(theme::touch)
         .with(opener);
 }
 
@@ -49,10 +51,9 @@ Widget grid_page() {
     for (int i = 0; i < AncientCoinData::coin_count; ++i)
         sockets.push_back(socket(storage));
     return column({
-                      fact(label("", text::heading).with<TxtUpAncientCoin>(),
-                           label(storage.openCoinInfoTxt, text::value).color(theme::brass)),
+                      fact(label("", text::note).with<TxtUpAncientCoin>(), label(storage.openCoinInfoTxt, text::value)),
                       way_to_shop(),
-                      list({grid(4, sockets), label(TranslateData::ancientShopPurpose, text::note),
+                      list({label(TranslateData::ancientShopPurpose, text::note), grid(4, sockets),
                             ancient_collection_steps()}),
                   })
         .grow()
@@ -62,7 +63,7 @@ Widget grid_page() {
 Widget detail_panel(AncientPanel& detail) {
     auto& words = the<Language>();
     return panel({
-        header(label(detail.coinNameTxt, text::heading), HANDLER(detail, ClosePanel),
+        header(label(detail.coinNameTxt, text::title), HANDLER(detail, ClosePanel),
                {round_button("glyph/info", HANDLER(detail, OpenAboutCoinPanel))}),
         ancient_faces(detail, 440).grow(),
         row({
@@ -86,8 +87,10 @@ Widget detail_panel(AncientPanel& detail) {
 Widget upgrade_dialog(AncientPanel& detail) {
     auto& confirm = make<UpgradeAncientConfirm>();
     return dialog({
-                      row({picture("star/full", 128), icon("glyph/double-up", theme::large_icon, theme::gain)}),
-                      label(confirm.topText, text::heading),
+                      header(label(TranslateData::upgradeinfo, text::title), HANDLER(detail, CloseConfirmPanel)),
+                      picture(confirm.coin, 380),
+                      stars(confirm.next_stars, AncientCoinData::top_grade, 76),
+                      label(confirm.topText, text::body),
                       card({row({
                           price_part(Currency::Gold, confirm.goldValueTxt, confirm.goldBtt),
                           price_part(Currency::Knowledge, confirm.knowValueTxt, confirm.knowBttn),
@@ -103,7 +106,7 @@ Widget history_dialog(AncientPanel& detail) {
     return dialog({
         header(label(TranslateData::ancientAboutCoin, text::title), HANDLER(detail, CloseAboutCoinPanel),
                {icon("icon/scroll-unfurled", theme::large_icon)}),
-        list({label(detail.coinDescriptionTxt, text::paragraph)}),
+        list({card({label(detail.coinDescriptionTxt, text::paragraph)})}),
     });
 }
 

@@ -41,7 +41,7 @@ Widget payment_window(AncientShop& shop) {
     auto& payment = make<ConfirmPurchase>();
     Link<Text> gold, merges, money;
     const Widget window = dialog({
-        header(label(payment.coin_name, text::heading), HANDLER(payment, Close),
+        header(label(payment.coin_name, text::title), HANDLER(payment, Close),
                {picture(payment.shopImg, theme::large_icon)}),
         row({picture(payment.aversCoinImg, 420), picture(payment.reversCoinImg, 420)}),
         label(TranslateData::ancientChoosePayment, text::note),
@@ -84,12 +84,10 @@ void build_ancient_shop(Stage& stage) {
     auto& hub = the<ButtonUpgrade>();
     auto& shop = make<AncientShop>();
     const Widget counter = panel({
-        header(label("", text::title).with<ChooseCoin>(), HANDLER(hub, CLoseAncientCoinShop)),
-        column({
-                   label("", text::heading).color(theme::brass).with<TxtAncientShiop>(),
-                   label(TranslateData::ancientShopPurpose, text::note),
-               })
-            .gap(4),
+        header(
+            column({label("", text::title).with<ChooseCoin>(), label("", text::note).with<TxtAncientShiop>()}).gap(0),
+            HANDLER(hub, CLoseAncientCoinShop)),
+        label(TranslateData::ancientShopPurpose, text::note),
         offers(shop).grow(),
         ancient_collection_steps(),
     });

@@ -37,7 +37,7 @@ Widget owned_coin_dialog(CoinShopPanelAfterBy& owned, const Handler& close) {
     const auto value = [&owned](std::size_t index) { return label(owned.valueTxt.at(index), text::value); };
     return dialog(
                {
-                   header(label(owned.topTexts, text::heading), close,
+                   header(label(owned.topTexts, text::title), close,
                           {round_button("glyph/info", HANDLER(owned, OpenDescription))}),
                    row({picture(owned.mainIMG[0], 420), picture(owned.mainIMG[1], 420)}),
                    full_stars(ShopData::starsCoin_Shop, theme::icon),

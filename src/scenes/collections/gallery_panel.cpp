@@ -105,7 +105,7 @@ void build_gallery(Stage& stage) {
     auto& words = the<Language>();
     const Widget title = row({
         round_button("glyph/left", HANDLER(gallery, BackBttnPress)),
-        label(words.allCountriesLrn, text::title).grow(),
+        label(words.allCountriesLrn, text::title).size(400, theme::touch),
         round_button("glyph/right", HANDLER(gallery, ForwardBttnPress)),
     });
     Widget(*hub.allCountries)

@@ -49,20 +49,23 @@ Widget countdown(std::string_view state, LanguageLabel& caption, Link<Text>& tim
 Widget rating_section(MusiumExpo& museum, Language& words) {
     auto& rating = the<RaitingPanel>();
     return card({
-        row({Widget().width(theme::touch), label(TranslateData::museumName, text::heading).grow(),
-             round_button("icon/coins-pile", HANDLER(the<AllCountries>(), OpenAllCountries))}),
-        label(TranslateData::museumPurpose, text::note),
-        label(TranslateData::museumNeedsCoin, text::note).color(theme::brass).bind(rating.coin_needed),
-        stack({button(row({icon("icon/greek-temple"), label(words.giftAncientCoin, text::heading)}),
-                      HANDLER(the<Raiting>(), PuchaseAncientCoin))})
-            .bind(rating.giveCoinToExpo),
-        countdown("museum/waiting", words.expoStartBefore, rating.timeBeforeExpo,
-                  speed_up_button(HANDLER(museum, SpeedTimeBeforeExpoReward)).bind(rating.speedUpBeforeExpoRwrBttn))
-            .bind(rating.timeGiveCoinToExpo),
-        countdown("museum/exhibition", words.expoEndBefore, museum.musExpo1Text,
-                  speed_up_button(HANDLER(museum, SpeedTimeInExpoReward)).bind(rating.speedUpINExpoRwrBttn))
-            .bind(rating.expoNowPanel),
-    });
+                    row({Widget().width(theme::touch), label(TranslateData::museumName, text::heading).grow(),
+                         round_button("icon/coins-pile", HANDLER(the<AllCountries>(), OpenAllCountries))}),
+                    label(TranslateData::museumPurpose, text::note),
+                    label(TranslateData::museumNeedsCoin, text::note).color(theme::brass).bind(rating.coin_needed),
+                    stack({button(row({icon("icon/greek-temple"), label(words.giftAncientCoin, text::heading)}),
+                                  HANDLER(the<Raiting>(), PuchaseAncientCoin))})
+                        .bind(rating.giveCoinToExpo),
+                    countdown("museum/waiting", words.expoStartBefore, rating.timeBeforeExpo,
+                              speed_up_button(HANDLER(museum, SpeedTimeBeforeExpoReward))
+                                  .bind(rating.speedUpBeforeExpoRwrBttn))
+                        .bind(rating.timeGiveCoinToExpo),
+                    countdown("museum/exhibition", words.expoEndBefore, museum.musExpo1Text,
+                              speed_up_button(HANDLER(museum, SpeedTimeInExpoReward)).bind(rating.speedUpINExpoRwrBttn))
+                        .bind(rating.expoNowPanel),
+                })
+        .gap(theme::small_gap)
+        .padding(theme::margin, theme::gap);
 }
 
 Widget weight_card(const Widgets& figures) {
@@ -104,7 +107,7 @@ Widget weight_help(AncientPanel& detail, Language& words) {
 Widget reward_dialog(MusiumExpo& museum, Language& words) {
     auto& reward = make<DoubleExpoRew>();
     return dialog({
-                      label(words.expoEndGetBonus, text::heading),
+                      label(words.expoEndGetBonus, text::announcement),
                       row({picture("museum/exhibition", 280), icon("glyph/arrow-right", theme::icon, theme::quiet),
                            picture(reward.coin, 340)}),
                       weight_card({
@@ -127,13 +130,18 @@ Widget message(std::string_view state, const Widgets& lines) {
     const Widget sheet = row({picture(state, 160), column(lines).justify(Place::Centre).grow()})
                              .min_height(320)
                              .padding(1.5F * theme::margin)
-                             .with<Image>(theme::shape::selected);
-    return stack({sheet}).padding(theme::margin).floating(Place::Fill, Place::Centre).entrance(Motion::Appear).hidden();
+                             .with<Image>(theme::shape::dialog);
+    return stack({veil(), sheet.place(Place::Fill, Place::Centre)})
+        .padding(2.5F * theme::margin)
+        .floating()
+        .entrance(Motion::Appear)
+        .hidden();
 }
 
 Widget doubled_reward_message() {
     auto& doubled = make<AfterRewardPanek>();
-    return message("museum/exhibition", {weight_card({label(doubled.weight, text::value),
+    return message("museum/exhibition", {label(TranslateData::expoEndGetBonus, text::heading),
+                                         weight_card({label(doubled.weight, text::value),
                                                       label(doubled.gain, text::large_value).color(theme::gain)})})
         .with(doubled);
 }

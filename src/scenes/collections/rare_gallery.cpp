@@ -51,7 +51,7 @@ Widget grade_card(RareCoinPanel& links, const Showcase& it) {
                    label(links.coinGradleTxt, text::grade).grow(),
                    button(row({icon("glyph/double-up", 40), label(TranslateData::upCommonCoin, text::value)})
                               .gap(theme::small_gap),
-                          it.open_grade, Look::Quiet)
+                          it.open_grade)
                        .size(300, theme::touch)
                        .bind(links.upgradebttn),
                })

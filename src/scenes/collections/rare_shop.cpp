@@ -27,7 +27,9 @@ Widget dollar_cost() {
 
 Widget shelf(ShopRare::Offer& offer, int coin, LanguageLabel& name, const TextTable& effect, const Widget& price,
              const Handler& open_terms) {
-    const Widget owned = box(theme::shape::slot, {icon("glyph/check", 120, theme::gain)}).hidden();
+    const Widget tick =
+        box(theme::shape::level_badge, {icon("glyph/check", theme::icon, theme::gain)}).size(theme::touch);
+    const Widget owned = stack({rare_obverse(coin), tick.place(Place::End, Place::End)}).hidden();
     return row({
                    stack({rare_obverse(coin).bind(offer.picture), owned.bind(offer.owned_mark)}).size(290),
                    column({

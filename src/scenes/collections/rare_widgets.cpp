@@ -29,7 +29,7 @@ Widget rare_header(LanguageLabel& name, const Handler& close, const Handler& exp
 
 Widget rare_history(int coin, const Widgets& paragraphs, const Handler& close) {
     return dialog({
-        header(label(TranslateData::rareCoin_Shop, theme::text::title), close),
+        header(label(TranslateData::collector_story, theme::text::title), close),
         scroll(column({rare_faces(coin).height(320)}).add(paragraphs).gap(theme::margin)),
     });
 }

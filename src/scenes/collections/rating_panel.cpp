@@ -30,7 +30,8 @@ Widget coins_given_away(float side) {
 
 Widget summary_card(RaitingPanel& rating, Language& words) {
     return card({
-                    row({picture(Currency::Rating, 112), label(rating.allRaitingTXT, text::huge).color(theme::rating)}),
+                    row({picture(Currency::Rating, theme::large_icon),
+                         label(rating.allRaitingTXT, text::huge).color(theme::rating)}),
                     fact(label(words.raitingValue, text::note), row({picture(Currency::Rating), label("1", text::value),
                                                                      label(rating.costOneRaitingTXT, text::value)})
                                                                     .gap(theme::small_gap)),
@@ -40,7 +41,8 @@ Widget summary_card(RaitingPanel& rating, Language& words) {
                               label("%", text::value).color(theme::gain)})
                              .gap(2)),
                 })
-        .gap(theme::small_gap);
+        .gap(0)
+        .padding(theme::margin, theme::gap);
 }
 
 Widget grade_tile(RaitingPanel::GradeBonus& bonus) {
@@ -59,15 +61,17 @@ Widget gift_card(RaitingPanel& rating, Language& words) {
     for (RaitingPanel::GradeBonus& bonus : rating.grades)
         tiles.push_back(grade_tile(bonus));
     return card({
-        label(words.giftCommonCoin, text::heading),
-        row({coins_given_away(128), gained_points(rating.earnedRaittngTxt, text::large_value)}),
-        label(words.coinBonusRaiting, text::note),
-        grid(4, tiles).gap(theme::small_gap),
-        well(fact(label(TranslateData::collectLenghtAchTxt, text::note),
-                  row({label(rating.size_text, text::value), label(rating.size_bonus_text, text::gain)}))),
-        button(row({icon("icon/receive-money"), label(TranslateData::giveCollection, text::heading)}),
-               HANDLER(rating, OpenCommonGiftPanel)),
-    });
+                    label(words.giftCommonCoin, text::heading),
+                    row({coins_given_away(128), gained_points(rating.earnedRaittngTxt, text::large_value)}),
+                    label(words.coinBonusRaiting, text::note),
+                    grid(4, tiles).gap(theme::small_gap),
+                    well(fact(label(TranslateData::collectLenghtAchTxt, text::note),
+                              row({label(rating.size_text, text::value), label(rating.size_bonus_text, text::gain)}))),
+                    button(row({icon("icon/receive-money"), label(TranslateData::giveCollection, text::heading)}),
+                           HANDLER(rating, OpenCommonGiftPanel)),
+                })
+        .gap(12)
+        .padding(theme::margin, theme::gap);
 }
 
 Widget confirmation(RaitingPanel& rating, Language& words) {

@@ -89,7 +89,7 @@ Widget knowledge_panel(Stage& stage, KnowledgeScoreOpenPanel& details) {
                    }),
                    card({source(currency, words.bornGold_CoinLrnBttn, details.createGoldCountText)}),
                    row({exchange_button(words.changeInKnowLern1, HANDLER(details, OpenTapShop)),
-                        yes_button(HANDLER(knowledge, ClosePanelInfo))}),
+                        yes_button(HANDLER(knowledge, ClosePanelInfo), Look::Quiet)}),
                })
         .bind(knowledge.infoPanelAboutKnowledge);
 }
@@ -127,8 +127,8 @@ Widget gold_bonus_popup() {
                       picture(Currency::Gold, 280),
                       label(popup.goldValue, text::huge).color(theme::gold),
                       row({
-                          bonus.with(guard).bind(popup.rewardBttn),
                           no_button(HANDLER(closer, Close)).bind(popup.okBttn),
+                          bonus.with(guard).bind(popup.rewardBttn),
                       }),
                   })
         .with(closer)

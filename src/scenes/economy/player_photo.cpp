@@ -4,7 +4,7 @@
 namespace scenes {
 
 void build_player_photo(Stage& stage) {
-    constexpr float side = theme::coin_name_height;
+    constexpr float side = 84;
     constexpr float rim = 4;
     auto& bridge = the<YandexSDK>();
     stage.parts.coin_name.bind(bridge.maxCoinName);
@@ -15,7 +15,7 @@ void build_player_photo(Stage& stage) {
                 .size(side)
                 .padding(rim)
                 .floating(Place::End, Place::Centre)
-                .shifted(-side, theme::small_gap)
+                .shifted(0, -4)
                 .hidden()
                 .bind(bridge.photo),
         });

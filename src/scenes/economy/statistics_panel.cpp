@@ -13,7 +13,7 @@ Widget statistic(const Widget& emblem, auto& caption, Link<Text>& value) {
 }
 
 Widget section(const Widgets& lines) {
-    return card(lines).gap(14);
+    return card(lines).gap(20);
 }
 
 }  // namespace

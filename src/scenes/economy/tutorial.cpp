@@ -65,7 +65,7 @@ Widget greeting(FirstLearning& tutorial) {
 }
 
 Widget page(FirstLearning& tutorial, const std::vector<Topic>& topics, std::size_t number, std::size_t count) {
-    const Widget content = column({});
+    const Widget content = column({}).padding(theme::small_gap);
     const Widget onwards = number < count ? button(icon("glyph/right"), HANDLER(tutorial, Forvard)).grow()
                                           : yes_button(HANDLER(tutorial, finish));
     const Widget widget = sheet({
@@ -138,6 +138,7 @@ void add_tutorial_dialogs(const Stage& stage, FirstLearning& tutorial) {
     stage.dialogs.add({
         dialog({
                    label(TranslateData::tutorialEndQuestion, text::title),
+                   icon("icon/info", 200),
                    row({no_button(HANDLER(tutorial, NoEndLearning)), yes_button(HANDLER(tutorial, CloseLearning))}),
                })
             .bind(tutorial.closeLearningPanel),

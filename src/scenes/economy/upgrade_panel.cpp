@@ -18,11 +18,11 @@ constexpr float button_width = 290;
 /// A picture with the present value under it, what the upgrade does, and its buttons.
 Widget entry(const Widgets& emblem, LanguageLabel& caption, const Widgets& buttons) {
     return row({
-                   column(emblem).gap(4).justify(Place::Centre).size(170).padding(6).with<Image>(theme::shape::well),
+                   column(emblem).gap(4).justify(Place::Centre).size(164).padding(6).with<Image>(theme::shape::well),
                    label(caption, theme::text::caption).grow(),
                    column(buttons).gap(theme::small_gap).justify(Place::Centre).width(button_width),
                })
-        .padding(theme::gap, 10)
+        .padding(theme::gap, 6)
         .with<Image>(theme::shape::card);
 }
 

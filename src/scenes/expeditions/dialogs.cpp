@@ -25,7 +25,7 @@ Widget jars_dialog() {
     };
     return dialog({
                       header(label(TranslateData::energy_jars, text::title), HANDLER(jars, ClosePan)),
-                      row({picture("dig/jar", 260), label(jars.jars_in_offer, text::huge)}),
+                      row({picture("dig/jar", 260), label("×", text::huge), label(jars.jars_in_offer, text::huge)}),
                       label(TranslateData::jars_purpose, text::body),
                       row({
                           bonus_button(gives("+5"), HANDLER(jars, ShowReward)).bind(jars.rewardBttn),
@@ -56,8 +56,8 @@ Widget opening_dialog(StartPanWallet& sign, std::string_view id, const TextTable
     sign.walletPanel = opening;
     opening.slotPrefab = []() -> CoinDigger& { return *coin_cell(text::value).height(172).object().get<CoinDigger>(); };
     return dialog({
-                      row({picture(id, 200).add({particles(opening.particles, theme::burst::celebration)}),
-                           label(caption, text::heading)}),
+                      label(caption, text::title),
+                      picture(id, 200).add({particles(opening.particles, theme::burst::celebration)}),
                       grid(5, {}).gap(theme::small_gap).bind(opening.slots),
                       row({yes_button(HANDLER(opening, TakeCoins))}),
                   })
@@ -72,7 +72,7 @@ Widget result_dialog() {
     };
     return raised_dialog(
                {
-                   label(words.topAfterExpidition, text::heading),
+                   label(words.topAfterExpidition, text::announcement),
                    card({
                        fact(label(words.coinAfterExpidition, text::body), coins(result.coinValue, text::large_value)),
                        fact(label(words.goldAfterExpidition, text::body),
@@ -95,7 +95,7 @@ Widget completion_dialog() {
     auto& words = the<Language>();
     return raised_dialog(
                {
-                   label(words.collectionCollect, text::heading).color(theme::gold),
+                   label(words.collectionCollect, text::announcement),
                    completion_coin(prize.coin, words.increaseCoinrofit, 340)
                        .add({particles(prize.particleSystems, theme::burst::celebration)}),
                    card({row({amount(Currency::Gold, prize.coinBonusTxt, text::large_value).grow(),

@@ -33,7 +33,7 @@ Widget sale_panel() {
     auto& buyer = the<Saler>();
     auto& sale = make<SalerPanel>();
     const Widget widget =
-        sheet(label(words.saler_D, text::heading), HANDLER(panels, ClosedSalerPan),
+        sheet(label(words.saler_D, text::title), HANDLER(panels, ClosedSalerPan),
               {
                   Widget().with<Image>("dig/buyer").grow(),
                   card({
@@ -103,7 +103,7 @@ Widget skills_panel() {
     });
     personal.gap(theme::small_gap).bind(tabs.playersSkills);
     management.gap(theme::small_gap).hidden().bind(tabs.managerSkills);
-    return sheet(label(words.upSkills, text::heading), HANDLER(panels, ClosedPlayersSkilssPan),
+    return sheet(label(words.upSkills, text::title), HANDLER(panels, ClosedPlayersSkilssPan),
                  {
                      row({
                          tab(label(words.personalData, text::tab), HANDLER(tabs, PressToPersonalSkills),
@@ -121,7 +121,7 @@ Widget storage_panel() {
     auto& panels = the<OpenDiger>();
     auto& storage = make<StorageCoin>();
     return sheet(label(TranslateData::findCoinsTxt, text::title), HANDLER(panels, CloseStoragePan),
-                 {coin_grid(storage.coinDiggers, 6, true).grow()})
+                 {label(TranslateData::map_purpose, text::note), coin_grid(storage.coinDiggers, 6, true).grow()})
         .with(storage)
         .bind(panels.storageCoinClass);
 }
@@ -191,10 +191,10 @@ Widget help_panel() {
 Widget coin_popup() {
     auto& panels = the<OpenDiger>();
     auto& popup = make<CoinPanel>();
-    return sheet(label(popup.coinNameTxt, text::heading), HANDLER(panels, ClosedCointPan),
+    return sheet(label(popup.coinNameTxt, text::title), HANDLER(panels, ClosedCointPan),
                  {
                      stack({picture(popup.slotImg, 640).add({picture(popup.photoCoinImg, 560)})}).grow(),
-                     label(popup.tier_name, text::body).color(theme::quiet),
+                     label(popup.tier_name, text::heading),
                      card({fact(label(the<Language>().costWord, text::body),
                                 amount(Currency::Gold, popup.coinCostTxt, text::large_value))}),
                  })

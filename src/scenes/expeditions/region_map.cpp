@@ -75,7 +75,7 @@ Widget way_to_more_regions(const Stage& stage) {
     });
     const Widget face =
         row({icon("icon/compass", theme::icon, theme::quiet), label(TranslateData::more_regions, text::note)});
-    return pressable(face.with<Image>(theme::shape::counter), HANDLER(more, OpenWin)).with(more);
+    return pressable(face.padding(theme::gap, 0).with<Image>(theme::shape::counter), HANDLER(more, OpenWin)).with(more);
 }
 
 }  // namespace
@@ -87,9 +87,8 @@ void build_region_map(Stage& stage) {
     auto& markers = make<CheckReadyCountry>();
     Widget(*hub.mapsPanel)
         .add({panel({
-            header(
-                column({label(words.rentTop_diger, text::title), label(TranslateData::map_purpose, text::note)}).gap(0),
-                HANDLER(hub, CloseMaps)),
+            header(label(words.rentTop_diger, text::title), HANDLER(hub, CloseMaps)),
+            label(TranslateData::map_purpose, text::note),
             region_card(ChCountry::proba, HANDLER(picker, ChoosenProba), HANDLER(markers, ProbaCoin)),
             region_card(ChCountry::Australia, HANDLER(picker, ChoosenAustralia), HANDLER(markers, AustraliaCoin)),
             region_card(ChCountry::Africa, HANDLER(picker, ChoosenAfrica), HANDLER(markers, AfricaCoin)),
@@ -101,8 +100,9 @@ void build_region_map(Stage& stage) {
         .with(picker)
         .with(markers);
     stage.dialogs.add({
-        dialog({header(Widget(), HANDLER(markers, CloseCoin)),
-                completion_coin(markers.coin, words.increaseCoinrofit1, 520)})
+        dialog(
+            {header(stack({label(TranslateData::collectionCollect, text::announcement)}), HANDLER(markers, CloseCoin)),
+             completion_coin(markers.coin, words.increaseCoinrofit1, 520)})
             .bind(markers.coinPanel),
     });
 }

@@ -266,6 +266,8 @@ Widget counter(Currency currency, const Widgets& lines) {
 }
 
 Widget header(const Widget& title, const Handler& close, const Widgets& left) {
+    if (title.object().get<Text>())
+        title.height(theme::touch);
     return row({
         stack(left).size(theme::touch).place(Place::Fill, Place::Start),
         title.grow(),
@@ -279,12 +281,16 @@ Widget panel(const Widgets& content) {
     return widget;
 }
 
+Widget veil() {
+    const Widget widget = box(theme::shape::scrim).floating();
+    widget.object().get<Image>()->bleeds = true;
+    return widget;
+}
+
 Widget dialog(const Widgets& content) {
     const Widget sheet =
         column(content).gap(theme::margin).padding(1.5F * theme::margin).with<Image>(theme::shape::dialog);
-    const Widget veil = box(theme::shape::scrim).floating();
-    veil.object().get<Image>()->bleeds = true;
-    const Widget widget = stack({veil, sheet.place(Place::Fill, Place::Centre)}).padding(2.5F * theme::margin);
+    const Widget widget = stack({veil(), sheet.place(Place::Fill, Place::Centre)}).padding(2.5F * theme::margin);
     widget.object().blocks_input = true;
     return widget.floating().entrance(Motion::Appear).hidden();
 }

@@ -105,10 +105,13 @@ Widget counter(Currency currency, const Widgets& lines);
 
 // Framing.
 
-/// A title between a close button and, if given, a control on the left.
+/// A title between a close button and, if given, a control on the left. A title that is one label shrinks to the
+/// button's height.
 Widget header(const Widget& title, const Handler& close, const Widgets& left = {});
 /// Fills its place, and hides and blocks what is behind it. Begin it with a `header`.
 Widget panel(const Widgets& content);
+/// Dims all that is behind its parent, and blocks nothing.
+Widget veil();
 /// Hidden until it is needed. Fills its place with a veil that blocks what is behind it, and is as tall as its content;
 /// put a `list` in it if that may be too tall. It needs a way out: a `header`, or buttons of its own.
 Widget dialog(const Widgets& content);

@@ -129,6 +129,8 @@ constexpr TextStyle one_line(float size, Color color, Typeface face = Typeface::
 inline constexpr TextStyle logo = one_line(132, brass, Typeface::Serif);
 inline constexpr TextStyle huge = one_line(74, ink);
 inline constexpr TextStyle title{50, Typeface::Bold, ink};
+/// News on the first line, and more about it below.
+inline constexpr TextStyle announcement{.size = 38, .color = ink, .heading = gold};
 inline constexpr TextStyle coin_name{62, Typeface::Bold, ink};
 inline constexpr TextStyle grade{.size = 31, .color = quiet, .heading = gold};
 inline constexpr TextStyle slot_number{28, Typeface::Bold, quiet, Place::End, false};
