@@ -47,5 +47,7 @@ if(GTest_FOUND)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
     add_executable(cabinet-tests ${test_sources})
     target_include_directories(cabinet-tests PRIVATE tests)
+    set_source_files_properties(tests/game/playthrough_test.cpp PROPERTIES
+        COMPILE_DEFINITIONS STORES_FOLDER="${CMAKE_SOURCE_DIR}/tests/stores")
     target_link_libraries(cabinet-tests PRIVATE player desktop GTest::gmock GTest::gtest_main)
 endif()
