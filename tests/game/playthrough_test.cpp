@@ -301,6 +301,19 @@ TEST_F(Playthrough, TheLastLevelAndEveryMaximumHoldWithFiniteNumbers) {
         buy_to_maximum({"ButtonUpgrade.AllCountriesBttn", "ButtonUpgrade.OpenUpgradeRareCoin", open}, {item});
 
     reopen();
+    go({"ButtonUpgrade.Upgrade", "ButtonUpgrade.OpenAncientShop"});
+    for (int owned = 20; owned < 22; ++owned)
+        go({"AncientShop.ChooseAncientCoin", "ConfirmPurchase.BuyCoinForConnect",
+            "AncenInfoPanel.CloseAncienIfnoPanel"});
+    buy_to_maximum({"ButtonUpgrade.Upgrade"}, {"ButtonUpgrade.OpenAncientShop"});
+    EXPECT_TRUE(shows("22/22"));
+
+    reopen();
+    go({"ButtonUpgrade.AllCountriesBttn", "SlotAlCounrty.PressSlot", "CoinInfoPanel.OpenUpPan"});
+    EXPECT_TRUE(shows("Max"));
+    EXPECT_FALSE(enabled("ConfirmUpComon.UpCommonCoin"));
+
+    reopen();
     go({"ButtonUpgrade.AllCountriesBttn", "MaxMoneyUp.OpenPanel", "MaxMoneyUp.UpMaxCoin",
         "ButtonUpgrade.CloseAllCountries"});
     away(365 * 24 * 3600);
