@@ -58,6 +58,15 @@ TEST_F(LayoutTest, TextWrapsWhereItMayGrowShrinksWhereItMayNotAndOwnsUpToOverflo
     EXPECT_TRUE(text.overflows());
 }
 
+TEST_F(LayoutTest, TwoCentredLinesAreAboutEquallyLong) {
+    Object& label = child_of(canvas(), {.width = 1000});
+    auto& text = label.add<Text>(TextStyle{.size = 50}, "gold gold gold gold gold gold gold gold gold gold");
+    world().update_layout();
+    EXPECT_LT(text.extent({}).width, 700);
+    text.set_style({.size = 50, .align = Place::Start});
+    EXPECT_GT(text.extent({}).width, 850);
+}
+
 TEST(LineBreaks, FallAfterBlanksAndHyphensAndBetweenJapaneseCharactersButStrandNoPunctuation) {
     for (const std::string_view expected : {"to |the |top-|left |-5 %", "Prêt ? |Oui", "「コ|イ|ン」|を。|100|個"}) {
         std::string text(expected);

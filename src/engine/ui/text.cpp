@@ -5,6 +5,8 @@
 #include "engine/services.hpp"
 #include "engine/ui/line_breaks.hpp"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -93,11 +95,27 @@ void Text::wrap(const Line& paragraph, float width, std::vector<Line>& lines) co
     lines.push_back(measured(text.substr(line_begin), paragraph.heading));
 }
 
+void Text::wrap_evenly(const Line& paragraph, float width, std::vector<Line>& lines) const {
+    const std::size_t first = lines.size();
+    wrap(paragraph, width, lines);
+    if (style_.align != Place::Centre || lines.size() != first + 2)
+        return;
+    constexpr int attempts = 4;
+    for (int i = 1; i <= attempts; ++i) {
+        std::vector<Line> even;
+        wrap(paragraph, std::min(width, paragraph.width / 2 + static_cast<float>(i)), even);
+        if (even.size() == 2) {
+            std::ranges::copy(even, lines.end() - 2);
+            return;
+        }
+    }
+}
+
 Text::Fit Text::fit(Vec2 room) {
     for (float size = style_.size;; size = std::max(smallest_size, std::floor(size * 0.96F))) {
         Fit attempt{room, size};
         for (const Line& paragraph : paragraphs())
-            wrap(paragraph, (room.x + tolerance / 2) / size, attempt.lines);
+            wrap_evenly(paragraph, (room.x + tolerance / 2) / size, attempt.lines);
         for (const Line& line : attempt.lines) {
             attempt.block.x = std::max(attempt.block.x, line.width * size);
             attempt.block.y += font_of(style_, size, line.heading).size * line_spacing;

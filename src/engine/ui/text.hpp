@@ -63,6 +63,8 @@ private:
     Line measured(std::string_view text, bool heading) const;
     const std::vector<Line>& paragraphs();
     void wrap(const Line& paragraph, float width, std::vector<Line>& lines) const;
+    /// Makes two centred lines about equally long, so that no word or letter is left alone on the second.
+    void wrap_evenly(const Line& paragraph, float width, std::vector<Line>& lines) const;
     Fit fit(Vec2 room);
     const Fit& fitted();
 

@@ -15,7 +15,7 @@ Widget entry(int number, LanguageLabel& name) {
     const Widget widget =
         row({
                 picture(CoinShop::picture(number, "obverse"), 204),
-                column({label(name, text::heading).align(Place::Start),
+                column({label(name, text::heading).align(Place::Start).height(52),
                         stars(coin.stars, ShopData::starsCoin_Shop, theme::small_icon).justify(Place::Start)})
                     .gap(theme::small_gap)
                     .justify(Place::Centre)

@@ -205,7 +205,7 @@ Widget coin_popup() {
 Widget tiers_panel() {
     auto& panels = the<OpenDiger>();
     auto& words = the<Language>();
-    constexpr float side = 132;
+    constexpr float side = 104;
     const Widget entries = grid(2, {}).justify(Place::Fill);
     int tier = 0;
     for (LanguageLabel* name : {&words.aCoin, &words.cCoin, &words.sCoin, &words.vsCoin, &words.roin, &words.uCoin})
