@@ -15,7 +15,10 @@ public:
 private:
     template <class T>
     friend class Link;
-    std::shared_ptr<char> life_ = std::make_shared<char>();
+    /// Made for the first link, since most things never get one.
+    const std::shared_ptr<char>& life() const { return life_ ? life_ : life_ = std::make_shared<char>(); }
+
+    mutable std::shared_ptr<char> life_;
 };
 
 /// Ends the program: following an empty link is a mistake in the wiring.
@@ -27,7 +30,7 @@ class Link {
 public:
     Link() = default;
     Link(std::nullptr_t) {}
-    Link(T& target) : target_(&target), life_(static_cast<const Linkable&>(target).life_) {}
+    Link(T& target) : target_(&target), life_(static_cast<const Linkable&>(target).life()) {}
     Link(T* target) : Link(target ? Link(*target) : Link()) {}
 
     T* get() const { return life_.expired() ? nullptr : target_; }

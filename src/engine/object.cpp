@@ -76,6 +76,7 @@ void Object::set_active(bool active) {
 void Object::attach(std::unique_ptr<Component> component, TypeKey type) {
     component->object_ = this;
     component->type_ = type;
+    world().enrol(*component);
     components_.push_back(std::move(component));
     invalidate_layout();
     if (shown_)

@@ -16,6 +16,10 @@ void put_first(std::vector<Entry>& entries, const std::vector<Component*>& first
     }
 }
 
+bool is_doomed(const Object& object) {
+    return object.destroyed() || (object.parent() && is_doomed(*object.parent()));
+}
+
 void collect_shown(Object& object, std::string_view tag, std::vector<Object*>& found) {
     if (!object.shown() || object.destroyed())
         return;
@@ -114,6 +118,13 @@ void World::update_layout() {
 }
 
 Component* World::find(TypeKey type) const {
+    const auto known = instances_.find(type);
+    if (known == instances_.end())
+        return nullptr;
+    if (!known->second.several) {
+        Component* const only = known->second.first;
+        return only && !is_doomed(only->object()) ? only : nullptr;
+    }
     Component* const found = root_.search(type);
     return found ? found : dormant_.search(type);
 }
@@ -130,6 +141,14 @@ Object& World::create_object() {
     Object& object = *dormant_.children_.emplace_back(std::make_unique<Object>());
     object.parent_ = &dormant_;
     return object;
+}
+
+void World::enrol(Component& component) {
+    Instances& known = instances_[component.type_];
+    if (!known.first)
+        known.first = component;
+    else if (known.first != &component)
+        known.several = true;
 }
 
 void World::destroy_later(Object& object) {

@@ -5,6 +5,7 @@
 #include "engine/scheduler.hpp"
 
 #include <functional>
+#include <unordered_map>
 
 namespace engine {
 
@@ -28,6 +29,8 @@ public:
     std::vector<Object*> shown_objects(std::string_view tag) const;
 
     Object& create_object();
+    /// Notes a new component, so that `find` need not search for one that is alone of its class.
+    void enrol(Component& component);
     void destroy_later(Object& object);
     /// Brings an object and all below it into line with its parent and its own switch.
     void refresh(Object& object);
@@ -37,6 +40,11 @@ public:
     Scheduler scheduler;
 
 private:
+    struct Instances {
+        Link<Component> first;
+        bool several = false;  ///< There have been two at a time.
+    };
+
     static void spread_shown(Object& object, std::vector<Component*>& affected);
     static void collect_created(const Object& object, std::vector<Component*>& created);
     std::vector<Component*> created_components() const;
@@ -49,6 +57,7 @@ private:
     Link<Object> canvas_;
     std::vector<Link<Component>> unstarted_;
     std::vector<Link<Object>> doomed_;
+    std::unordered_map<TypeKey, Instances> instances_;
 };
 
 /// The running application's world.

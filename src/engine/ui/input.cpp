@@ -12,17 +12,18 @@ constexpr float catching_speed = 400;  ///< A finger that stops a list moving fa
 constexpr float friction = 2.6F;
 
 Object* hit_within(Object& object, Vec2 point_in_parent) {
-    if (!object.active())
+    const bool scrolls = object.layout().flow == Flow::Scroll;
+    const bool catches = scrolls || object.blocks_input || object.control();
+    if (!object.active() || (!catches && object.children().empty()))
         return nullptr;
     const Vec2 point = object.placement().inverse()(point_in_parent);
     const bool inside = Rect{0, 0, object.frame().width, object.frame().height}.contains(point);
-    const bool scrolls = object.layout().flow == Flow::Scroll;
     if (scrolls && !inside)
         return nullptr;
-    for (int i = object.child_count() - 1; i >= 0; --i)
-        if (Object* const hit = hit_within(object.child(i), point))
+    for (auto child = object.children().rbegin(), end = object.children().rend(); child != end; ++child)
+        if (Object* const hit = hit_within(**child, point))
             return hit;
-    return inside && (scrolls || object.blocks_input || object.control()) ? &object : nullptr;
+    return inside && catches ? &object : nullptr;
 }
 
 }  // namespace
