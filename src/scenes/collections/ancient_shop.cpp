@@ -66,7 +66,7 @@ Widget coin_just_bought() {
     return panel({
                      label(view.coinNameTxt, text::title).min_height(theme::touch),
                      list({
-                         ancient_faces(view, 420),
+                         ancient_faces(view, 420).grow(),
                          label(view.coinGradingStatusTxt, text::grade),
                          ancient_yields(view),
                          card({label(view.coinDescriptionTxt, text::paragraph)}),

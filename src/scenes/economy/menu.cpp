@@ -40,7 +40,9 @@ Widget languages() {
                  entry(Language::French, "flag/fr", "Français", HANDLER(words, fra_FraPressed)),
                  entry(Language::Italian, "flag/it", "Italiano", HANDLER(words, ita_ItaPressed)),
                  entry(Language::Polish, "flag/pl", "Polski", HANDLER(words, pol_PolPressed)),
-             }),
+             })
+            .justify(Place::Fill)
+            .grow(),
     });
 }
 
@@ -126,7 +128,7 @@ void build_menu(Stage& stage, const Publisher& publisher) {
         .add({panel({
             header(label(TranslateData::menuLrnStr, text::title), HANDLER(hub, CloseMenu)),
             list({
-                languages(),
+                languages().grow(),
                 notations(),
                 music_switch(),
                 only_with(publisher.store_page,
@@ -138,7 +140,6 @@ void build_menu(Stage& stage, const Publisher& publisher) {
                 only_with(publisher.support_address, contact(publisher.support_address)),
                 only_with(publisher.testers,
                           card({label(words.testersMenu, text::heading), label(publisher.testers, text::note)})),
-                spacer(),
                 captioned_button("icon/anticlockwise-rotation", label(words.nameRestartGame, text::tab),
                                  HANDLER(hub, OpenWarningPanel), Look::Danger),
                 captioned_button("icon/exit-door", label(TranslateData::quitGame, text::tab), HANDLER(hub, CloseGame))
