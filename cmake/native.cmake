@@ -41,6 +41,15 @@ endif()
 add_executable(cabinet-sheets tools/contact_sheets.cpp)
 target_link_libraries(cabinet-sheets PRIVATE art cairo_graphics)
 
+# What ./benchmark needs besides the game and the driver.
+add_executable(cabinet-day tools/benchmark/day.cpp)
+target_link_libraries(cabinet-day PRIVATE player)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+add_executable(empty-window tools/benchmark/empty_window.cpp)
+target_link_libraries(empty-window PRIVATE PkgConfig::SDL)
+add_library(frame-timer MODULE tools/benchmark/frame_timer.cpp)
+target_link_libraries(frame-timer PRIVATE PkgConfig::SDL ${CMAKE_DL_LIBS})
+
 # Whoever only plays needs no test library.
 find_package(GTest QUIET)
 if(GTest_FOUND)

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# What ./run and ./test need of the machine. `require GROUP...` installs what those groups lack.
+# What ./run, ./test and ./benchmark need of the machine. `require GROUP...` installs what those groups lack.
 
 has() { command -v "$1"; }
 library() { pkg-config --exists "$1"; }
@@ -33,7 +33,6 @@ web      wasi-libc                   file_like /usr/lib/wasm32-wasi/libc.a
 web      binaryen                    has wasm-opt
 test     libgtest-dev                library gtest
 test     libgmock-dev                library gmock
-test     libbenchmark-dev            library benchmark
 test     libclang-rt-19-dev          file_like /usr/lib/llvm-19/lib/clang/19/lib/linux/*asan*
 test     llvm-19                     has llvm-symbolizer-19
 test     clang-format-19             has clang-format-19

@@ -11,8 +11,12 @@ import {chromium} from 'playwright-core';
 const inProject = path => fileURLToPath(new URL(`../../${path}`, import.meta.url));
 const linesOf = child => createInterface(child.stdout)[Symbol.asyncIterator]();
 
-const storeKey = 'coin-cabinet';
+export const storeKey = 'coin-cabinet';
 export const density = 2;
+export const phoneOptions = {
+    viewport: {width: 390, height: 844}, deviceScaleFactor: density, hasTouch: true, isMobile: true,
+    locale: 'en-US', timezoneId: 'UTC',
+};
 const seed = 7;
 const driverFrame = 0.016666;
 
@@ -236,29 +240,32 @@ class Phone {
     }
 }
 
+/** Starts Chromium and a server for the built page. `close` ends both. */
+export async function openSite() {
+    const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+    const browser = await chromium.launch({executablePath});
+    const server = spawn(inProject('tools/serve.py'), ['--port', '0'], {stdio: ['ignore', 'pipe', 'ignore']});
+    const close = () => {
+        server.kill();
+        return browser.close();
+    };
+    const site = (await linesOf(server).next()).value;
+    if (!site) await close();
+    assert.ok(site, 'the page is not built');
+    return {site, browser, close};
+}
+
 /**
  * A group of tests that share a browser and a server. `define` gets a function `test(name, body, options)`; each body
  * gets a new phone with those options, and fails if a console shows an error.
  */
 export function phoneTests(title, define) {
     describe(title, () => {
-        let server, site, browser;
-        before(async () => {
-            server = spawn(inProject('tools/serve.py'), ['--port', '0'], {stdio: ['ignore', 'pipe', 'ignore']});
-            site = (await linesOf(server).next()).value;
-            assert.ok(site, 'the page is not built');
-            const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-            browser = await chromium.launch({executablePath});
-        });
-        after(async () => {
-            server.kill();
-            await browser?.close();
-        });
+        let site, browser, close;
+        before(async () => ({site, browser, close} = await openSite()));
+        after(() => close?.());
         define((name, body, options) => it(name, {timeout: 300_000}, async () => {
-            const context = await browser.newContext({
-                viewport: {width: 390, height: 844}, deviceScaleFactor: density, hasTouch: true, isMobile: true,
-                locale: 'en-US', timezoneId: 'UTC', ...options,
-            });
+            const context = await browser.newContext({...phoneOptions, ...options});
             const phone = new Phone(context, site);
             try {
                 await context.clock.install({time: '2026-01-01T11:00:00Z'});

@@ -83,6 +83,11 @@ class Window:
         halfway = [(a + b) // 2 for a, b in zip(start, end)]
         self.xdotool(*self._move(start), "mousedown", 1, *self._move(halfway), *self._move(end), "mouseup", 1)
 
+    def stroke(self, points):
+        """A drag through these points, sixty a second."""
+        moves = (word for point in points[1:] for word in (*self._move(point), "sleep", 0.016))
+        self.xdotool(*self._move(points[0]), "mousedown", 1, *moves, "mouseup", 1)
+
     def minimise_and_restore(self):
         self.xdotool("windowunmap", self.id, "windowmap", self.id)
 
