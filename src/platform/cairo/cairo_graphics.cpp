@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <list>
 #include <unordered_map>
 
 namespace platform {
@@ -22,14 +23,19 @@ public:
 
     PangoLayout* shape(std::string_view line, Typeface face) {
         std::string key = static_cast<char>(face) + std::string(line);
-        if (const auto found = layouts_.find(key); found != layouts_.end())
-            return found->second.get();
-        if (layouts_.size() >= capacity)
-            layouts_.clear();
+        if (const auto found = by_key_.find(key); found != by_key_.end()) {
+            lines_.splice(lines_.begin(), lines_, found->second);
+            return lines_.front().layout.get();
+        }
+        if (lines_.size() >= capacity) {
+            by_key_.erase(lines_.back().key);
+            lines_.pop_back();
+        }
         PangoLayout* layout = pango_layout_new(context_);
         pango_layout_set_font_description(layout, fonts_.at(static_cast<std::size_t>(face)));
         pango_layout_set_text(layout, line.data(), static_cast<int>(line.size()));
-        layouts_.emplace(std::move(key), Layout(layout, g_object_unref));
+        lines_.push_front({std::move(key), {layout, g_object_unref}});
+        by_key_.emplace(lines_.front().key, lines_.begin());
         return layout;
     }
 
@@ -40,8 +46,11 @@ public:
     }
 
 private:
-    using Layout = std::unique_ptr<PangoLayout, void (*)(gpointer)>;
-    static constexpr std::size_t capacity = 1500;
+    struct Line {
+        std::string key;
+        std::unique_ptr<PangoLayout, void (*)(gpointer)> layout;
+    };
+    static constexpr std::size_t capacity = 300;
 
     Typesetter() {
         cairo_font_options_t* options = cairo_font_options_create();
@@ -59,7 +68,8 @@ private:
         pango_font_description_from_string("Noto Sans, Noto Sans CJK JP, sans-serif Bold 64px"),
         pango_font_description_from_string("Noto Serif, Noto Serif CJK JP, serif Bold 64px"),
     };
-    std::unordered_map<std::string, Layout> layouts_;
+    std::list<Line> lines_;  ///< The most recently used first.
+    std::unordered_map<std::string_view, std::list<Line>::iterator> by_key_;
 };
 
 class CairoSurface final : public PixelSurface, public Painter {
