@@ -88,6 +88,10 @@ export const imports = {
         context.fillText(readText(line, size), 0, 0);
     },
     draw: (source, x, y, width, height) => context.drawImage(contexts.get(source).canvas, x, y, width, height),
+    copy_within(number, x, y, width, height, newY) {
+        imports.begin(number, 1, 0, 0, 1, 0, 0, 1);
+        context.drawImage(context.canvas, x, y, width, height, x, newY, width, height);
+    },
     recolor() {
         context.resetTransform();
         context.globalCompositeOperation = 'source-atop';

@@ -87,6 +87,38 @@ TEST_F(RendererTest, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingEverythi
     }
 }
 
+TEST_F(RendererTest, AScrolledListLooksAsIfItWerePaintedAfresh) {
+    auto& list = child_of(canvas(), {.height = 1200, .flow = Flow::Scroll}).add<ScrollView>();
+    Object& rows = child_of(list.object(), {.flow = Flow::Column, .gap = 23});
+    for (int row = 0; row < 30; ++row) {
+        Object& object = child_of(rows, {.height = 151});
+        object.add<Image>(solid(0x2030F0, 30)).picture = "coin/" + std::to_string(row);
+        object.add<Text>(TextStyle{.size = 80}, std::to_string(row));
+    }
+    Object& over = tile({0, 0});
+    over.add<Image>(solid(0xFF8000, 40));
+    over.hide();
+    Image& ground = *canvas().get<Image>();
+
+    const std::pair<float, std::function<void()>> steps[] = {
+        {37.3F, [] {}},
+        {410, [&] { rows.child(6).get<Text>()->set_text("changed on the way"); }},
+        {333.3F, [&] { rows.child(4).get<Image>()->color = transparent; }},
+        {3000, [] {}},
+        {2950, [&] { over.show(); }},
+        {2900, [&] { over.hide(); }},
+        {2800, [&] { rows.child(29).hide(); }},
+        {2700, [&] { ground.shape.top = white; }},
+        {2600, [] {}},
+    };
+    painted_area();
+    for (const auto& [offset, change] : steps) {
+        change();
+        list.scroll_to(offset);
+        ASSERT_EQ(stale_pixels(), 0) << offset;
+    }
+}
+
 TEST_F(RendererTest, UnhurriedPicturesAppearAFewAFrameAtTheFullRateUntilAllAreThere) {
     for (int i = 0; i < 5; ++i)
         tile({0, 320.0F * static_cast<float>(i - 2)}).add<Image>("coin/" + std::to_string(i)).unhurried = true;

@@ -85,6 +85,9 @@ public:
     virtual Vec2 size() const = 0;
     /// Its coordinates are pixels until it is transformed.
     virtual Painter& painter() = 0;
+    /// Copies opaque pixels up or down, so that the top of `part` comes to `y`. Both places are whole pixels, and lie
+    /// on the surface.
+    virtual void copy_within(const Rect& part, float y) = 0;
 };
 
 /// The platform's drawing backend.

@@ -52,6 +52,8 @@ public:
     virtual Rect extent(const PaintState& state) = 0;
     /// The part that hides everything behind it.
     virtual Rect opaque_part(const PaintState& /*state*/) const { return {}; }
+    /// Whether all of that part has one colour.
+    virtual bool plain(const PaintState& /*state*/) const { return false; }
     virtual bool animating(Time /*now*/) const { return false; }
     /// Whether painting it now would be slow, and may as well happen a few frames later.
     virtual bool can_wait(const PictureCache& /*pictures*/, const PaintState& /*state*/) const { return false; }

@@ -55,7 +55,11 @@ Rect Image::opaque_part(const PaintState& state) const {
     if (look.top.a < 1 || look.bottom.a < 1 || color_in(state).a < 1 || fill_amount < 1)
         return {};
     const float corner = std::min({look.radius, state.box.width / 2, state.box.height / 2});
-    return state.box.grown(bleeds ? bleed : -corner * 0.3F - look.lip_height);
+    return state.box.grown(bleeds ? bleed : -corner * 0.3F - look.lip_height - look.border_width);
+}
+
+bool Image::plain(const PaintState& state) const {
+    return picture.empty() && shape_in(state).top == shape_in(state).bottom;
 }
 
 bool Image::can_wait(const PictureCache& pictures, const PaintState& state) const {

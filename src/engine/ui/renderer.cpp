@@ -56,25 +56,41 @@ std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Ti
     const Rect whole{0, 0, screen.size().x, screen.size().y};
     world().update_layout();
     items_.clear();
-    list(world().canvas(), {.to_screen = view, .resolution = view.a, .now = now}, whole, 1, false);
+    damage_.clear();
+    std::vector<Window> windows_before = std::exchange(windows_, {});
+    list(world().canvas(), {.to_screen = view, .resolution = view.a, .now = now}, {.clip = whole});
     drop_covered();
     animating_ = std::ranges::any_of(items_, &Item::moving);
     if (!complete)
         postpone_slow_items();
+    if (std::exchange(screen_, whole) != whole) {
+        windows_before.clear();
+        traces_.clear();
+        add_damage(whole);
+    }
+    const std::vector<Rect> moved = follow_scrolling(screen, windows_before);
     find_damage();
-    if (std::exchange(screen_, whole) != whole)
-        damage_.assign(1, whole);
     for (const Rect& area : damage_)
         repaint(screen.painter(), area);
+    for (const Rect& area : moved)
+        add_damage(area);
     return damage_;
 }
 
-void Renderer::list(Object& object, PaintState state, Rect clip, float opacity, bool moving) {
+/// `state.to_screen` leaves the scrolling out, so that what has only been scrolled keeps its signature.
+void Renderer::list(Object& object, PaintState state, Surroundings around) {
+    Transform placement = object.placement();
+    if (around.list && around.list == object.parent()) {
+        placement.f = object.frame().y;
+        around.scrolled += std::round(object.position.y * state.to_screen.d);
+        windows_.push_back({around.list, around.clip, around.scrolled});
+    }
+    const Transform scrolling = Transform::translation({0, -around.scrolled});
     state.box = {0, 0, object.frame().width, object.frame().height};
-    state.to_screen = state.to_screen * object.placement();
+    state.to_screen = state.to_screen * placement;
     state.resolution *= std::abs(object.scale.x);
     constexpr float overhang = 60;
-    if (!state.to_screen.bounds(state.box.grown(overhang)).touches(clip))
+    if (!(scrolling * state.to_screen).bounds(state.box.grown(overhang)).touches(around.clip))
         return;
 
     Pose pose = pose_of(object, state.now);
@@ -85,29 +101,34 @@ void Renderer::list(Object& object, PaintState state, Rect clip, float opacity, 
     }
     state.to_screen = state.to_screen * Transform::translation(state.box.centre() * (1 - pose.scale) + pose.shift) *
                       Transform::scaling(pose.scale, pose.scale);
-    opacity *= pose.opacity;
-    moving = moving || pose.wants_frames;
+    around.opacity *= pose.opacity;
+    around.moving = around.moving || pose.wants_frames;
 
+    const Transform& t = state.to_screen;
+    PaintState shown = state;
+    shown.to_screen = scrolling * t;
     for (Graphic* graphic : object.graphics()) {
-        const Rect extent = graphic->extent(state);
-        const Rect bounds = outer_pixels(state.to_screen.bounds(extent).grown(1)).intersection(clip);
+        const Rect extent = graphic->extent(shown);
+        const Rect bounds = outer_pixels(shown.to_screen.bounds(extent).grown(1)).intersection(around.clip);
         if (extent.empty() || bounds.empty())
             continue;
-        const Transform& t = state.to_screen;
-        const bool solid = opacity >= 1 && t.b == 0 && !graphic->opaque_part(state).empty();
-        const Rect opaque = solid ? t.bounds(graphic->opaque_part(state)).grown(-1).intersection(clip) : Rect{};
+        const Rect solid = around.opacity >= 1 && t.b == 0 ? graphic->opaque_part(shown) : Rect{};
+        const Rect opaque = solid.empty() ? Rect{} : shown.to_screen.bounds(solid).grown(-1).intersection(around.clip);
         Signature signature;
-        signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, bounds, state.box, opacity, t.a, t.b,
-                      t.d, t.e, t.f);
-        graphic->sign(signature, state);
-        items_.push_back({graphic, state, opacity, clip, bounds, opaque, signature.value(),
-                          moving || graphic->animating(state.now)});
+        signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, extent, around.clip, state.box,
+                      around.opacity, t.a, t.b, t.d, t.e, t.f);
+        graphic->sign(signature, shown);
+        items_.push_back({graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, signature.value(),
+                          around.moving || graphic->animating(state.now)});
     }
-    if (object.layout().flow == Flow::Scroll)
-        clip = clip.intersection(outer_pixels(state.to_screen.bounds(state.box)));
+
+    if (object.layout().flow == Flow::Scroll) {
+        around.clip = around.clip.intersection(outer_pixels(shown.to_screen.bounds(state.box)));
+        around.list = &object;
+    }
     for (const auto& child : object.children())
         if (child->active())
-            list(*child, state, clip, opacity, moving);
+            list(*child, state, around);
 }
 
 /// What lies under a panel need not be painted, however much it changes.
@@ -130,13 +151,43 @@ void Renderer::postpone_slow_items() {
     animating_ = animating_ || slow > slow_items_a_frame;
 }
 
+std::uint64_t Renderer::ground_of(const Window& window) const {
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item)
+        if (item->list != window.list && item->bounds.touches(window.clip))
+            return item->opaque.contains(window.clip) && item->graphic->plain(item->state) ? item->signature : 0;
+    return 0;
+}
+
+std::vector<Rect> Renderer::follow_scrolling(Surface& screen, const std::vector<Window>& before) {
+    std::vector<Rect> moved;
+    for (Window& window : windows_) {
+        window.ground = ground_of(window);
+        const auto old = std::ranges::find(before, window.list, &Window::list);
+        if (old == before.end() || old->scrolled == window.scrolled)
+            continue;
+        const Rect& clip = window.clip;
+        const Transform shift = Transform::translation({0, old->scrolled - window.scrolled});
+        const Rect kept = shift.bounds(clip).intersection(clip);
+        if (window.ground == 0 || window.ground != old->ground || clip != old->clip || kept.empty()) {
+            add_damage(clip);
+            continue;
+        }
+        screen.copy_within(shift.inverse().bounds(kept), kept.y);
+        moved.push_back(clip);
+        add_damage({clip.x, kept.y > clip.y ? clip.y : kept.bottom(), clip.width, clip.height - kept.height});
+        for (Trace& trace : traces_)
+            if (trace.list == window.list)
+                trace.bounds = shift.bounds(trace.bounds).intersection(clip);
+    }
+    return moved;
+}
+
 void Renderer::find_damage() {
-    damage_.clear();
     std::vector<Trace> traces;
     traces.reserve(items_.size());
     std::size_t topmost = 0;
     for (const Item& item : items_) {
-        traces.push_back({item.signature, item.bounds, traces.size()});
+        traces.push_back({item.signature, item.bounds, traces.size(), item.list});
         const auto old = std::ranges::lower_bound(traces_, item.signature, {}, &Trace::signature);
         if (old == traces_.end() || old->signature != item.signature)
             continue;
@@ -157,6 +208,8 @@ void Renderer::find_damage() {
 
 /// Keeps the damaged parts few and apart.
 void Renderer::add_damage(Rect rect) {
+    if (rect.empty())
+        return;
     for (;;) {
         auto other = std::ranges::find_if(damage_, [&](const Rect& it) { return it.touches(rect); });
         if (other == damage_.end() && damage_.size() >= most_damaged_parts)

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Paints the canvas. It lists the graphics that can be seen, compares the list with the last one, and paints only
-/// the parts of the screen in which they differ.
+/// the parts of the screen in which they differ. What a list has only scrolled is copied to its new place.
 class Renderer {
 public:
     Renderer(Graphics& graphics, PictureSource source) : pictures_(graphics, source) {}
@@ -21,8 +21,17 @@ public:
     bool animating() const { return animating_; }
 
 private:
+    /// What an object takes over from those around it.
+    struct Surroundings {
+        Rect clip;  ///< Screen pixels.
+        float opacity = 1;
+        bool moving = false;
+        const Object* list = nullptr;  ///< The scrolling list that it is in,
+        float scrolled = 0;            ///< and the whole pixels by which that has moved it up.
+    };
     struct Item {
         Graphic* graphic;
+        const Object* list;
         PaintState state;
         float opacity;
         Rect clip;  ///< These three are screen pixels.
@@ -36,11 +45,22 @@ private:
         std::uint64_t signature;
         Rect bounds;
         std::size_t depth;  ///< Its place in the painting order.
+        const Object* list;
+    };
+    /// The window of a scrolling list.
+    struct Window {
+        const Object* list;
+        Rect clip;
+        float scrolled;
+        std::uint64_t ground = 0;  ///< The signature of the one colour behind it, if nothing else shows in it.
     };
 
-    void list(Object& object, PaintState state, Rect clip, float opacity, bool moving);
+    void list(Object& object, PaintState state, Surroundings around);
     void drop_covered();
     void postpone_slow_items();
+    std::uint64_t ground_of(const Window& window) const;
+    /// Returns the windows whose pixels it has moved.
+    std::vector<Rect> follow_scrolling(Surface& screen, const std::vector<Window>& before);
     void find_damage();
     void add_damage(Rect rect);
     void repaint(Painter& painter, const Rect& area);
@@ -48,6 +68,7 @@ private:
     PictureCache pictures_;
     std::vector<Item> items_;
     std::vector<Trace> traces_;
+    std::vector<Window> windows_;
     std::vector<Rect> damage_;
     Rect screen_;
     bool animating_ = false;

@@ -22,6 +22,7 @@ void FROM_PAGE(canvas, fill)(bool even_odd);
 void FROM_PAGE(canvas, stroke)(float width);
 void FROM_PAGE(canvas, text)(const char* line, std::size_t size, Typeface face, float font_size, float x, float y);
 void FROM_PAGE(canvas, draw)(int source, float x, float y, float width, float height);
+void FROM_PAGE(canvas, copy_within)(int canvas, float x, float y, float width, float height, float new_y);
 void FROM_PAGE(canvas, recolor)();
 void FROM_PAGE(canvas, clip)();
 void FROM_PAGE(canvas, unclip)(int canvas);
@@ -85,6 +86,9 @@ public:
     void draw(const Surface& surface, const Rect& where) override {
         begin();
         page::draw(static_cast<const CanvasSurface&>(surface).canvas_, where.x, where.y, where.width, where.height);
+    }
+    void copy_within(const Rect& part, float y) override {
+        page::copy_within(canvas_, part.x, part.y, part.width, part.height, y);
     }
     void recolor(Color color) override {
         begin();

@@ -156,6 +156,19 @@ public:
         cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_BILINEAR);
         cairo_paint_with_alpha(cairo_, opacities_.back());
     }
+    void copy_within(const Rect& part, float y) override {
+        const std::span<std::uint32_t> all = pixels();
+        const auto row = [&](float top) {
+            return &all[static_cast<std::size_t>(top) * static_cast<std::size_t>(size().x) +
+                        static_cast<std::size_t>(part.x)];
+        };
+        const int rows = static_cast<int>(part.height);
+        for (int i = 0; i < rows; ++i) {
+            // No row is overwritten before it has been read.
+            const auto down = static_cast<float>(y < part.y ? i : rows - 1 - i);
+            std::copy_n(row(part.y + down), static_cast<std::size_t>(part.width), row(y + down));
+        }
+    }
     void recolor(Color color) override {
         const SavedState saved(*this);
         cairo_set_operator(cairo_, CAIRO_OPERATOR_ATOP);
