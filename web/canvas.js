@@ -11,6 +11,8 @@ export const screen = document.querySelector('canvas');
 
 const contexts = new Map([[0, screen.getContext('2d', {alpha: false})]]);
 const rulers = fonts.map(font => Object.assign(document.createElement('canvas').getContext('2d'), {font}));
+// Drawing a canvas onto itself takes ten times as long as going by way of another.
+const carrier = document.createElement('canvas').getContext('2d', {alpha: false});
 let made = 0;
 let context;
 let style;
@@ -90,7 +92,11 @@ export const imports = {
     draw: (source, x, y, width, height) => context.drawImage(contexts.get(source).canvas, x, y, width, height),
     copy_within(number, x, y, width, height, newY) {
         imports.begin(number, 1, 0, 0, 1, 0, 0, 1);
-        context.drawImage(context.canvas, x, y, width, height, x, newY, width, height);
+        const {canvas} = carrier;
+        if (canvas.width < width || canvas.height < height)
+            Object.assign(canvas, {width: context.canvas.width, height: context.canvas.height});
+        carrier.drawImage(context.canvas, x, y, width, height, 0, 0, width, height);
+        context.drawImage(canvas, 0, 0, width, height, x, newY, width, height);
     },
     recolor() {
         context.resetTransform();
