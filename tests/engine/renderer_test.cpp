@@ -119,9 +119,9 @@ TEST_F(RendererTest, AScrolledListLooksAsIfItWerePaintedAfresh) {
     }
 }
 
-TEST_F(RendererTest, UnhurriedPicturesAppearAFewAFrameAtTheFullRateUntilAllAreThere) {
-    for (int i = 0; i < 5; ++i)
-        tile({0, 320.0F * static_cast<float>(i - 2)}).add<Image>("coin/" + std::to_string(i)).unhurried = true;
+TEST_F(RendererTest, UnhurriedPicturesAppearOneAFrameAtTheFullRateUntilAllAreThere) {
+    for (int i = 0; i < 3; ++i)
+        tile({0, 320.0F * static_cast<float>(i - 1)}).add<Image>("coin/" + std::to_string(i)).unhurried = true;
     painted_area();
     EXPECT_EQ(application().frame_interval(), 1.0 / 60);
     EXPECT_GT(painted_area(), 0);

@@ -42,7 +42,7 @@ public:
     float fill_amount = 1;  ///< The share that is painted; anything but a positive number paints nothing.
     FillMode fill_mode = FillMode::Rightwards;
     bool bleeds = false;  ///< The shape covers the whole screen, beyond the canvas too.
-    /// One of very many: pictures that are not yet rasterised appear a few a frame, so that no frame is late.
+    /// One of very many: pictures that are not yet rasterised appear one a frame, so that no frame is late.
     bool unhurried = false;
     std::optional<Shape> disabled_shape;
     std::optional<Color> disabled_color;

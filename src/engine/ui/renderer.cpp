@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t most_damaged_parts = 12;
-constexpr int slow_items_a_frame = 2;
+constexpr int slow_items_a_frame = 1;
 constexpr float sink_depth = 5;
 
 /// Where a motion stands at one moment.
