@@ -47,6 +47,25 @@ phoneTests('the page', test => {
         await until(showsLateCoins);
     });
 
+    test('shows a scrolled list as it would paint it afresh', async phone => {
+        const tab = await phone.play();
+        await tab.press('ButtonUpgrade.Upgrade');
+        await tab.press('ButtonUpgrade.UsdUp');
+        await tab.page.mouse.move(195, 500);
+        const differingBytes = () => tab.frame.evaluate(() => {
+            const canvas = document.querySelector('canvas');
+            const read = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            const shown = read();
+            canvas.dispatchEvent(new Event('contextrestored'));
+            return read().filter((byte, i) => Math.abs(byte - shown[i]) > 64).length;
+        });
+        for (const pixels of [70, -30]) {
+            await tab.page.mouse.wheel(0, pixels);
+            await tab.wait(0.1);
+            assert.ok(await differingBytes() < 100);
+        }
+    });
+
     test('says that it is loading, and says so if it cannot start', async phone => {
         const tab = await phone.newTab();
         let download;
