@@ -9,7 +9,16 @@
 /// The two ways in which prices grow. Entry i of a price table is the price of going from level i to the next; the
 /// last index is the maximum level, which is never charged.
 
-/// Each entry is the one before plus a step, which is multiplied at some indices before it is added.
+/// Each entry is the one before plus a step, which is multiplied by `growth(index)` before it is added.
+template <int Length>
+constexpr std::array<double, Length> step_table(double first, double step, const auto& growth) {
+    std::array<double, Length> table{first};
+    for (int i = 1; i < Length; ++i)
+        table[i] = table[i - 1] + (step *= growth(i));
+    return table;
+}
+
+/// The same, for a step that grows only at the listed indices.
 struct StepRule {
     double first = 0;
     double step = 0;
@@ -19,13 +28,9 @@ struct StepRule {
 
 template <int Length>
 constexpr std::array<double, Length> step_table(const StepRule& rule) {
-    std::array<double, Length> table{rule.first};
-    double step = rule.step;
-    for (int i = 1; i < Length; ++i) {
-        step *= std::ranges::count(rule.doubled_at, i) ? 2 : std::ranges::count(rule.quadrupled_at, i) ? 4 : 1;
-        table[i] = table[i - 1] + step;
-    }
-    return table;
+    return step_table<Length>(rule.first, rule.step, [&](int i) {
+        return std::ranges::count(rule.doubled_at, i) ? 2 : std::ranges::count(rule.quadrupled_at, i) ? 4 : 1;
+    });
 }
 
 /// Each entry is `next(entry before, index)`, rounded to four decimals with ties to even.

@@ -150,6 +150,11 @@ void Object::play(Motion motion) {
     motion_start_ = world().scheduler.now();
 }
 
+void show_first(const std::vector<Link<Object>>& objects, int count) {
+    for (int place = 0; const Link<Object>& object : objects)
+        object->set_active(place++ < count);
+}
+
 std::vector<Object*> find_tagged(std::string_view tag) {
     return world().shown_objects(tag);
 }

@@ -131,6 +131,9 @@ private:
     } known_;
 };
 
+/// Shows the first `count` objects and hides the others, as for the stars of a grade.
+void show_first(const std::vector<Link<Object>>& objects, int count);
+
 /// The shown objects that carry a tag, in the order of the tree. An empty tag finds all shown objects.
 std::vector<Object*> find_tagged(std::string_view tag);
 /// Tags an object and keeps it across scenes, unless another has that tag: then it is destroyed, and this says false.

@@ -2,6 +2,7 @@
 
 #include "economy/economy.hpp"
 #include "economy/hub.hpp"
+#include "economy/ui/number_forms.hpp"
 #include "engine/numbers.hpp"
 #include "engine/object.hpp"
 #include "engine/ui/controls.hpp"

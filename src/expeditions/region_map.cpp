@@ -1,6 +1,7 @@
 #include "expeditions/region_map.hpp"
 
 #include "economy/ui/navigation.hpp"
+#include "economy/ui/number_forms.hpp"
 #include "economy/wallet.hpp"
 #include "engine/numbers.hpp"
 #include "engine/object.hpp"
@@ -23,10 +24,6 @@ bool is_open(int region) {
 }
 
 }  // namespace
-
-std::string out_of_text(int part, int whole) {
-    return std::to_string(part) + '/' + std::to_string(whole);
-}
 
 void NoOpenPanel::AssignText(int num) {
     text->set_text(out_of_text(MoneyCounter::MaxLvl_CommonCoin, at(CountryData::minCollectionSize, num)));

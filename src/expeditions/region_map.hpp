@@ -8,9 +8,6 @@ class Text;
 }  // namespace engine
 class AllDiggerCoins;
 
-/// "12/20".
-std::string out_of_text(int part, int whole);
-
 /// The notice that a region needs a larger collection.
 class NoOpenPanel : public engine::Component {
 public:

@@ -1,6 +1,7 @@
 #include "expeditions/skills.hpp"
 
 #include "economy/hub.hpp"
+#include "economy/price_tables.hpp"
 #include "economy/ui/number_forms.hpp"
 #include "engine/number_text.hpp"
 #include "engine/numbers.hpp"
@@ -14,32 +15,22 @@
 
 namespace {
 
-/// Each price is the one before plus a step, which starts at the first price and is multiplied by `growth(index)`.
-template <int Length>
-constexpr std::array<double, Length> price_table(double first, const auto& growth) {
-    std::array<double, Length> table{first};
-    double step = first;
-    for (int i = 1; i < Length; ++i)
-        table[i] = table[i - 1] + (step *= growth(i));
-    return table;
-}
-
 constexpr auto every(int period, int factor) {
     return [=](int i) { return i % period == 0 ? factor : 1; };
 }
 
-constexpr auto coinUpCost_Pl = price_table<41>(180, every(5, 2));
-constexpr auto walletUpCost_Pl = price_table<20>(450, every(5, 3));
-constexpr auto chestUpCost_Pl = price_table<20>(1200, every(5, 4));
-constexpr auto recoveryUpCost_Pl = price_table<41>(220, every(5, 3));
-constexpr auto strenghtUpCost_Pl = price_table<50>(500, [](int i) {
+constexpr auto coinUpCost_Pl = step_table<41>(180, 180, every(5, 2));
+constexpr auto walletUpCost_Pl = step_table<20>(450, 450, every(5, 3));
+constexpr auto chestUpCost_Pl = step_table<20>(1200, 1200, every(5, 4));
+constexpr auto recoveryUpCost_Pl = step_table<41>(220, 220, every(5, 3));
+constexpr auto strenghtUpCost_Pl = step_table<50>(500, 500, [](int i) {
     return i == 17 ? 2 : i <= 30 ? every(5, 3)(i) : 1;
 });
-constexpr auto diggerUpCost_Mn = price_table<29>(1000, every(5, 2));
-constexpr auto treasureUpCost_Mn = price_table<20>(2000, every(2, 2));
-constexpr auto arceologistUpCost_Pl = price_table<16>(5000, every(1, 2));
-constexpr auto coinCostUpCost_Pl = price_table<21>(500, every(2, 2));
-constexpr auto expeditionTimeUpCost_Pl = price_table<21>(750, [](int i) { return every(i <= 12 ? 4 : 2, 3)(i); });
+constexpr auto diggerUpCost_Mn = step_table<29>(1000, 1000, every(5, 2));
+constexpr auto treasureUpCost_Mn = step_table<20>(2000, 2000, every(2, 2));
+constexpr auto arceologistUpCost_Pl = step_table<16>(5000, 5000, every(1, 2));
+constexpr auto coinCostUpCost_Pl = step_table<21>(500, 500, every(2, 2));
+constexpr auto expeditionTimeUpCost_Pl = step_table<21>(750, 750, [](int i) { return every(i <= 12 ? 4 : 2, 3)(i); });
 
 constexpr int coinCostChangeValue_Mn = 5;
 

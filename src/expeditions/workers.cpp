@@ -1,6 +1,7 @@
 #include "expeditions/workers.hpp"
 
 #include "economy/hub.hpp"
+#include "economy/ui/number_forms.hpp"
 #include "economy/wallet.hpp"
 #include "engine/number_text.hpp"
 #include "engine/numbers.hpp"

@@ -55,7 +55,7 @@ void ExpoCoinAch::FillProgress() const {
         const int count = state(num) == AchiveBlock::State::Below
                               ? exhibitions_from_grade(at(milestones, num).least_grade)
                               : threshold;
-        at(rows, num).show(state(num), count, threshold, std::to_string(count) + '/' + std::to_string(threshold));
+        at(rows, num).show(state(num), count, threshold, out_of_text(count, threshold));
     }
 }
 
@@ -73,8 +73,7 @@ void ExpoCoinAch::PressBttn(int num) {
     raitingBonusNow = milestone.weight * AllRareCoin::barberBonusToWeidthRairing *
                       ((static_cast<float>(ShopData::WeightRaitingBonus) + 100) / 100);
     panelRaitingBonus.FormatToString(milestone.exhibitions, raitingBonusNow);
-    for (int star = 0; star < engine::length(panelRaitingBonus.stars); ++star)
-        at(panelRaitingBonus.stars, star)->set_active(star < num);
+    engine::show_first(panelRaitingBonus.stars, num);
     panelRaitingBonus.open();
 }
 

@@ -37,11 +37,6 @@ struct NextGrade {
     bool can_be_bought() const { return exists() && gold_covered() && knowledge_covered() && merges_covered(); }
 };
 
-void show_stars(const std::vector<engine::Link<engine::Object>>& stars, int grade) {
-    for (int i = 0; i < length(stars); ++i)
-        at(stars, i)->set_active(i < grade);
-}
-
 void show_rate(float per_batch, engine::Text& label) {
     TextForm::FormatToStringSpeedEN_RU(per_batch, label, '+', " /min", " /m");
 }
@@ -55,7 +50,7 @@ void AncientCoinView::show_coin(int coin, Fraction fraction) const {
     coinNameTxt->set_text(TranslateData::ancientNames(Language::langv)[coin]);
     coinDescriptionTxt->set_text(TranslateData::ancientDescriptions(Language::langv)[coin]);
     coinGradingStatusTxt->set_text(localised(TranslateData::coinGradingScale[grade]));
-    show_stars(stars, grade);
+    engine::show_first(stars, grade);
     show_yields(coin, fraction);
     show_custom_bonus(coin);
 }
@@ -170,7 +165,7 @@ void AncientPanel::CloseAboutCoinPanel() {
 void UpgradeAncientConfirm::on_enable() {
     const NextGrade price;
     coin->picture = AncientCoinData::obverse(AncientPanel::coinNum);
-    show_stars(next_stars, engine::Single<AncientCoinData>()->grade(AncientPanel::coinNum) + 1);
+    engine::show_first(next_stars, engine::Single<AncientCoinData>()->grade(AncientPanel::coinNum) + 1);
     topText->set_text(localised(TranslateData::confirmUpgrAnceintCoin));
     TextForm::FormatToString(price.gold, *goldValueTxt);
     TextForm::FormatToString(price.knowledge, *knowValueTxt);
@@ -186,7 +181,7 @@ void SlotAncient::on_create() {
 }
 
 void SlotAncient::CheckStars() {
-    show_stars(stars, engine::Single<AncientCoinData>()->grade(num));
+    engine::show_first(stars, engine::Single<AncientCoinData>()->grade(num));
 }
 
 void SlotAncient::pressBttnAcnient() {

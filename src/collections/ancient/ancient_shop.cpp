@@ -191,7 +191,7 @@ void PriceWithCount<Price>::on_enable() {
         label_of(*this).set_text("Max");
     else
         Price::on_enable();
-    openCoins->set_text(std::to_string(coins.owned_count()) + "/" + std::to_string(AllAncientCoin::totalCoinsAncient));
+    openCoins->set_text(out_of_text(coins.owned_count(), AllAncientCoin::totalCoinsAncient));
 }
 
 template class PriceWithCount<CostForMoneyTxt1>;

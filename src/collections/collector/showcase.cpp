@@ -1,7 +1,6 @@
 #include "collections/collector/showcase.hpp"
 
 #include "collections/collector/shop_data.hpp"
-#include "collections/gallery/gallery.hpp"
 #include "economy/economy.hpp"
 #include "economy/knowledge.hpp"
 #include "economy/ui/number_forms.hpp"
@@ -18,7 +17,7 @@ std::string CoinShop::picture(int coin, std::string_view face) {
 }
 
 void CoinShop::CheckStartCondition() const {
-    show_grade_stars(stars, starsNum);
+    engine::show_first(stars, starsNum);
 }
 
 void CoinShop::OpenPanel() const {

@@ -54,7 +54,7 @@ void CoinInfoPanel::ChangeDataBeforeUpCoin() const {
     coinGradingScaleTxt->set_text(localised(TranslateData::coinGradingScale[upLevel]));
     TextForm::FormatToStringLit(engine::at(CoinData::coinBonus, coinLevel), *revenueCoinTxt);
     TextForm::FormatToStringLit(income_now(), *revenueNowTxt);
-    show_grade_stars(stars, upLevel);
+    engine::show_first(stars, upLevel);
     for (int i = 0; i < engine::length(multiplier); ++i)
         engine::at(multiplier, i)->set_active(i + 1 == upLevel);
 }
@@ -80,7 +80,7 @@ GradeDialog::Price GradeDialog::price() const {
 
 void GradeDialog::show(const Preview& preview, int grade) const {
     preview.coin->picture = CoinData::imageCoin(coinInfoPanel->coinLevel);
-    show_grade_stars(preview.stars, grade);
+    engine::show_first(preview.stars, grade);
     preview.factor->set_text("×" + std::to_string(1 << grade));
 }
 

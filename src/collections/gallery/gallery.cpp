@@ -43,11 +43,6 @@ void show(engine::Image& image, std::string_view picture, engine::Vec2 size) {
 
 }  // namespace
 
-void show_grade_stars(const std::vector<engine::Link<engine::Object>>& stars, int grade) {
-    for (int i = 0; i < engine::length(stars); ++i)
-        engine::at(stars, i)->set_active(i < grade);
-}
-
 void SlotAlCounrty::show_picture() const {
     if (slotNumber <= AllCountries::MaxLevelCoinNow) {
         show(*picture, CoinData::imageCoin(slotNumber), coin_size);
@@ -59,7 +54,7 @@ void SlotAlCounrty::show_picture() const {
 }
 
 void SlotAlCounrty::ChangeImage() const {
-    show_grade_stars(marks, LinkForCoins::instanse->coinData->grade(slotNumber));
+    engine::show_first(marks, LinkForCoins::instanse->coinData->grade(slotNumber));
 }
 
 void SlotAlCounrty::PressSlot() const {
@@ -91,7 +86,7 @@ void AllCountries::show_collection() const {
         slot->show_picture();
         slot->ChangeImage();
     }
-    OpenCoinInfoTxt->set_text(std::to_string(size) + '/' + std::to_string(slotsAllCountry.size()));
+    OpenCoinInfoTxt->set_text(out_of_text(size, engine::length(slotsAllCountry)));
     UiManager::FillingImage(*progress, static_cast<float>(size), CoinData::level_count);
     coin_age_marker->set_parent(engine::at(slotsAllCountry, moneyProgress->coinage)->object());
 }

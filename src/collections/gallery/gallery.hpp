@@ -73,6 +73,3 @@ private:
     engine::Single<MoneyProgress> moneyProgress;
     int definesCoinScreen = 0;
 };
-
-/// Shows as many of the stars as the grade has steps.
-void show_grade_stars(const std::vector<engine::Link<engine::Object>>& stars, int grade);

@@ -3,6 +3,7 @@
 #include "collections/rating/rating.hpp"
 #include "economy/ui/number_forms.hpp"
 #include "engine/numbers.hpp"
+#include "engine/object.hpp"
 #include "engine/ui/image.hpp"
 
 namespace {
@@ -73,7 +74,7 @@ void BrasherDoublon::show_items() const {
 
 void BrasherDoublon::show_diamonds() const {
     const int cuts = allRareCoin->brasher_cutDiamond;
-    show_first(diamonds, allRareCoin->brasherDiamond);
+    engine::show_first(diamonds, allRareCoin->brasherDiamond);
     diamondImg->picture = diamond_picture(cuts / cuts_per_round + 1);
     for (int i = 0; i < engine::length(diamonds); ++i) {
         const engine::Object& diamond = *engine::at(diamonds, i);
@@ -97,7 +98,7 @@ void BrasherDoublon::CheckLastLvl() const {
         CheckDiamondCut();
         return;
     }
-    progress->set_text(share_text(allRareCoin->brasherDiamond, AllRareCoin::most_diamonds));
+    progress->set_text(out_of_text(allRareCoin->brasherDiamond, AllRareCoin::most_diamonds));
     byDiamondbttn->interactable = CostByDiamondNow().affordable();
     TextForm::FormatToString(CostByDiamondNow().rating, *diamondCostNowTxt);
 }
@@ -105,7 +106,7 @@ void BrasherDoublon::CheckLastLvl() const {
 void BrasherDoublon::CheckDiamondCut() const {
     const bool complete = allRareCoin->brasher_cutDiamond >= AllRareCoin::most_cuts;
     const RarePrice price = cut_price();
-    progress->set_text(share_text(allRareCoin->brasher_cutDiamond, AllRareCoin::most_cuts));
+    progress->set_text(out_of_text(allRareCoin->brasher_cutDiamond, AllRareCoin::most_cuts));
     byDiamondbttn->interactable = !complete && price.affordable();
     cutCostGold_Txt->set_text(complete ? "MAX" : whole_number_text(price.gold));
     cutCostKnow_Txt->set_text(complete ? "MAX" : whole_number_text(price.knowledge));

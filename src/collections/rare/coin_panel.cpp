@@ -1,18 +1,15 @@
 #include "collections/rare/coin_panel.hpp"
 
 #include "economy/ui/navigation.hpp"
+#include "economy/ui/number_forms.hpp"
 #include "engine/numbers.hpp"
+#include "engine/object.hpp"
 #include "localisation/language.hpp"
-
-void RareCoinPanel::show_first(const Objects& objects, int count) {
-    for (int i = 0; i < engine::length(objects); ++i)
-        engine::at(objects, i)->set_active(i < count);
-}
 
 void RareCoinPanel::CheckCoinSlots() const {
     image->set_active(owned());
     questionMark->set_active(!owned());
-    show_first(stars, grade());
+    engine::show_first(stars, grade());
 }
 
 void RareCoinPanel::CoinGradleTxt() const {
@@ -22,7 +19,7 @@ void RareCoinPanel::CoinGradleTxt() const {
 void RareCoinPanel::refresh() const {
     CheckCoinSlots();
     CoinGradleTxt();
-    show_first(panel_stars, grade());
+    engine::show_first(panel_stars, grade());
     upgradebttn->interactable = grade() < AllRareCoin::top_grade;
     show_items();
 }
@@ -43,7 +40,7 @@ void RareCoinPanel::changed() const {
 
 void RareCoinPanel::OpenUpgradePanel() const {
     next_grade_name->set_text(localised(TranslateData::coinGradingScale[grade() + 1]));
-    show_first(next_stars, grade() + 1);
+    engine::show_first(next_stars, grade() + 1);
     CustomizeUpgradePanel();
     cofirmUpgradePanel->show();
 }
@@ -56,10 +53,6 @@ void RareCoinPanel::UpgradeCoin() {
     changed();
 }
 
-std::string share_text(int count, int most) {
-    return std::to_string(count) + "/" + std::to_string(most);
-}
-
 void OpenRareCoinTxt::on_enable() {
-    topTxt->set_text(share_text(AllRareCoin::quaRareCoin, AllRareCoin::coin_count));
+    topTxt->set_text(out_of_text(AllRareCoin::quaRareCoin, AllRareCoin::coin_count));
 }

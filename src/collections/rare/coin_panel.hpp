@@ -48,8 +48,6 @@ protected:
     void open() const;
     /// After a purchase: puts the coin's new state into force, stores it and shows it.
     void changed() const;
-    /// Shows the first `count` objects and hides the others.
-    static void show_first(const Objects& objects, int count);
 
     /// Recomputes the coin's factor and stores its record.
     virtual void apply() const = 0;
@@ -69,9 +67,6 @@ private:
     bool AllRareCoin::* owned_;
     int AllRareCoin::* grade_;
 };
-
-/// "3/10".
-std::string share_text(int count, int most);
 
 /// How many rare coins are owned, on the gallery's page.
 class OpenRareCoinTxt : public engine::Component {

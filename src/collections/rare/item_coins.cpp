@@ -3,6 +3,7 @@
 #include "economy/ui/number_forms.hpp"
 #include "engine/number_text.hpp"
 #include "engine/numbers.hpp"
+#include "engine/object.hpp"
 #include "engine/ui/image.hpp"
 #include "localisation/language.hpp"
 
@@ -52,11 +53,11 @@ void ItemCoinPanel::buy_item() {
 }
 
 void ItemCoinPanel::show_items() const {
-    show_first(items, item_count());
+    engine::show_first(items, item_count());
     for (int i = 0; i < item_count(); ++i)
         engine::at(items, i)->get<engine::Image>()->picture = item_picture(i);
     item_on_sale->picture = item_picture(item_count());
-    progress->set_text(share_text(item_count(), rules.most_items));
+    progress->set_text(out_of_text(item_count(), rules.most_items));
     valueNowTxt->set_text(factor_text());
 
     const bool complete = item_count() >= rules.most_items;

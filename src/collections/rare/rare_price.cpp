@@ -2,7 +2,6 @@
 
 #include "collections/rating/rating.hpp"
 #include "economy/hub.hpp"
-#include "economy/ui/counters.hpp"
 #include "economy/wallet.hpp"
 
 bool RarePrice::affordable() const {
@@ -13,14 +12,11 @@ bool RarePrice::affordable() const {
 bool RarePrice::pay() const {
     if (!affordable())
         return false;
-    MoneyCounter::allKeyes -= gold;
-    MoneyCounter::knowledge -= knowledge;
     Raiting::raitingAll -= rating;
     Raiting::oneRaitingCost -= weight;
 
-    const LinkForCoins& hub = *LinkForCoins::instanse;
-    hub.tXTallKeyes->FormatToString();
-    hub.knowledgeTXT->FormatToString();
+    LinkForCoins& hub = *LinkForCoins::instanse;
+    hub.Gold_Know_Inc(-gold, -knowledge);
     hub.txtRaiting->FormatToString();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "collections/rating/rating.hpp"
 
+#include "collections/ancient/ancient_data.hpp"
 #include "economy/board/board.hpp"
 #include "economy/board/coin.hpp"
 #include "economy/economy.hpp"
@@ -18,7 +19,6 @@ namespace {
 constexpr double points_per_price = 10;
 constexpr double first_growth = 2;
 constexpr int first_museum_phase = 300;
-constexpr int ancient_coin_count = 22;
 constexpr int no_coin = -1;
 
 /// The stored names of the fields, in their stored order.
@@ -100,7 +100,7 @@ void Raiting::LoadRt() {
     repair_point_price();
     repair_museum_phase(timeOfExpozitionCoin, timerNow);
     repair_museum_phase(timeBeforeExpo, timeBeforeExpoNow);
-    if (numberCoinToExpo < 0 || numberCoinToExpo >= ancient_coin_count)
+    if (numberCoinToExpo < 0 || numberCoinToExpo >= AncientCoinData::coin_count)
         numberCoinToExpo = no_coin;
 }
 

@@ -38,8 +38,7 @@ void Coin::ChooseCoin() {
         ManageCoin::firstCoinLevel = coinLevel1;
         ManageCoin::coinToInfo = this;
         ManageCoin::coinForDestroy = nullptr;
-        if (linkForCoins->allInfoPanel)
-            linkForCoins->allInfoPanel->show();
+        linkForCoins->allInfoPanel->show();
     } else if (markers == 1) {
         Coin* const selected = std::exchange(ManageCoin::coinForDestroy, nullptr);
         if (coinLevel1 == ManageCoin::firstCoinLevel && merges_with(selected)) {

@@ -27,8 +27,7 @@ void ButtonUpgrade::show(const Panel& panel) {
 
 void ButtonUpgrade::hide(std::initializer_list<Panel> panels) {
     for (const Panel& panel : panels)
-        if (panel)
-            panel->hide();
+        panel->hide();
 }
 
 void ButtonUpgrade::close(std::initializer_list<Panel> panels) {

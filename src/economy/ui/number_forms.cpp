@@ -69,8 +69,7 @@ void NumbersFormat::choose(Notation notation) {
 
 void NumbersFormat::SpriteOnButton() {
     for (const auto& [highlight, notation] : {std::pair{letters, Letters}, {mixed, Mixed}, {scientific, Scientific}})
-        if (highlight)
-            highlight->set_active(notation == formatNumbers);
+        highlight->set_active(notation == formatNumbers);
 }
 
 std::string trimmed_letters_text(double value) {
@@ -132,6 +131,10 @@ std::string time_span_text(double seconds) {
     if (milliseconds % 1000 != 0)
         text += fixed_text(static_cast<double>(milliseconds % 1000) / 1000, 7).substr(1);
     return text;
+}
+
+std::string out_of_text(int part, int whole) {
+    return std::to_string(part) + '/' + std::to_string(whole);
 }
 
 void TextForm::FormatToString(double val, engine::Text& text) {

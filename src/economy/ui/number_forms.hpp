@@ -51,6 +51,8 @@ std::string price_text(double value);
 std::string rate_text(double value);
 /// "00:00:45", "1.02:00:00", "00:00:12.5000000".
 std::string time_span_text(double seconds);
+/// "12/20".
+std::string out_of_text(int part, int whole);
 
 // The letters of a value from 1000, whatever the notation.
 

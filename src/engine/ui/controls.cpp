@@ -33,6 +33,8 @@ void Button::release(Vec2 point) {
 }
 
 void DragSource::drag(Vec2 point) {
+    if (!on_drag)
+        return;
     dragging_ = true;
     on_drag(point);
 }

@@ -79,6 +79,7 @@ class DragSource : public Control {
 public:
     using Control::Control;
 
+    /// Set both, or neither where only the finger's coming down matters.
     std::function<void(Vec2 point)> on_drag;
     std::function<void(bool dropped)> on_drag_end;  ///< Not dropped: the drag was cancelled.
 

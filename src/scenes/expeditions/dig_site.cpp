@@ -107,9 +107,7 @@ Widget dig_field() {
     Widget(field.blocks.front()->object()).add({cursor().bind(field.cursor)});
 
     const Widget widget = stack({blocks, find_display()}).with(field);
-    auto& blows = widget.object().add<engine::DragSource>(HANDLER(field, BlockDevelopment));
-    blows.on_drag = [](engine::Vec2) {};
-    blows.on_drag_end = [](bool) {};
+    widget.object().add<engine::DragSource>(HANDLER(field, BlockDevelopment));
     return widget;
 }
 
