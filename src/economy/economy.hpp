@@ -5,6 +5,8 @@
 #include "engine/component.hpp"
 #include "engine/date_time.hpp"
 
+#include <array>
+
 namespace engine {
 class Button;
 class Image;
@@ -200,7 +202,8 @@ public:
     void RewardBonus();
 
 private:
-    enum class Offer : std::uint8_t { None, Plain, Doubled };
+    /// Money, gold bars and knowledge.
+    using Amounts = std::array<double, 3>;
 
     void on_create() override;
     void on_start() override;
@@ -227,6 +230,14 @@ private:
     void TurnOnOfflineBonusPanel();
     void OpenOfflinePanel();
     void show_offline_amounts() const;
+    /// The part of the offer that the bonus may still double, with its least gold bars and knowledge.
+    Amounts plain_amounts() const;
+    /// Sums the offer's parts into the three amounts that the panel shows and pays.
+    void total_offer();
+    bool offering() const { return bonusToOffline > 0; }
+    void clear_offer();
+    void load_offer();
+    void save_offer() const;
 
     engine::Task produce_batches();
     engine::Task autosave();
@@ -243,9 +254,11 @@ private:
     engine::DateTime dateTime;     ///< The save time that the time away counts from; the year 1 if there is none.
     engine::DateTime dateTimeNow;  ///< When the offline income was last computed.
     double allCoinBonus = 0;       ///< The money per second that it pays.
-    double bonusToOffline = 0;
+    double bonusToOffline = 0;     ///< On offer and not collected yet, as are the next two.
     double bonusGold_Offline = 0;
     double bonusKnow_Offline = 0;
-    Offer offer_ = Offer::None;  ///< Computed and not yet collected.
+    double offered_seconds_ = 0;  ///< The time away that the offer pays for.
+    Amounts plain_offer_{};       ///< The part of the offer that the bonus may still double, as earned.
+    Amounts doubled_offer_{};     ///< The part that it has doubled.
     int focusCount = 0;
 };

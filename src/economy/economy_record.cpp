@@ -73,7 +73,9 @@ void MoneyProgress::for_each_level(Save& sv, const auto& visit) const {
 
 void MoneyProgress::load() {
     Save sv;
-    if (!engine::load_record(Save::key, sv.fields()))
+    if (engine::load_record(Save::key, sv.fields()))
+        load_offer();
+    else
         sv.conectQuanitySV = first_charges;
 
     MoneyCounter::allMoney = std::max(0.0, sv.allmoneySV);
@@ -143,11 +145,12 @@ void MoneyProgress::SaveM() {
         sv.allCoinSV.push_back(slot->coin() ? slot->coin()->coinLevel1 : Save::empty_slot);
     sv.allCoinBonusSV = createCoin->income_per_second();
 
-    // Offline income that is still on offer must be offered again if the game ends now.
-    const engine::DateTime time = offer_ == Offer::None ? engine::local_time() : dateTime;
+    const engine::DateTime time = engine::local_time();
     sv.dateSV = {time.year, time.month, time.day, time.hour, time.minute, time.second};
 
+    // The offer goes with the save time: the time before it is on offer, or paid.
     engine::save_record(Save::key, sv.fields());
+    save_offer();
     saved.raise();
 }
 

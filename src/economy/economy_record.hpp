@@ -58,3 +58,15 @@ struct EconomyRecord {
                   commonCoinUpLvl, tapLvl_KnowledgeSv, connectLvl_KnowledgeSv, au_levelSv, moreGoldLevelSv,
                   quanityGoldAtCreationLevelSv, timerKnowledge, timerSpeed, MaxCoinLvl)
 };
+
+/// The income for the time away that has been offered and not collected yet. It is stored with every save of the
+/// economy, and only then, so that a quit or a crash neither loses the offer nor offers its time again.
+struct OfflineOfferRecord {
+    static constexpr std::string_view key = "OfflineOffer";
+
+    double seconds = 0;           ///< The time away that it pays for.
+    std::vector<double> plain;    ///< Money, gold bars and knowledge that the bonus may still double.
+    std::vector<double> doubled;  ///< Money, gold bars and knowledge that the bonus has doubled already.
+
+    RECORD_FIELDS(seconds, plain, doubled)
+};

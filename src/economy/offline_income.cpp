@@ -1,4 +1,5 @@
 #include "economy/economy.hpp"
+#include "economy/economy_record.hpp"
 #include "economy/hub.hpp"
 #include "economy/knowledge.hpp"
 #include "economy/ui/number_forms.hpp"
@@ -7,6 +8,7 @@
 #include "engine/numbers.hpp"
 #include "engine/object.hpp"
 #include "engine/services.hpp"
+#include "engine/settings.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
 #include "rewards/reward_router.hpp"
@@ -30,14 +32,16 @@ void MoneyProgress::on_focus(bool focused) {
         SaveFocus();
         return;
     }
-    if (focusCount < 1 || offlineBonusInfoPanel->active())
+    if (focusCount < 1)
         return;
-    // An offer that the panel has not shown yet stands; a further absence that is long enough is added to it.
-    if (offer_ == Offer::None || seconds_between(dateTimeNow, engine::local_time()) >= shortest_absence) {
-        LoadFocus();
-        OfflinesMetods();
-    }
-    TurnOnOfflineBonusPanel();
+    // The save at the focus loss took what was on offer, so an absence long enough is added to it, also while the
+    // panel shows.
+    LoadFocus();
+    OfflinesMetods();
+    if (offlineBonusInfoPanel->active())
+        OpenOfflinePanel();
+    else
+        TurnOnOfflineBonusPanel();
 }
 
 void MoneyProgress::OfflinesMetods() {
@@ -45,13 +49,29 @@ void MoneyProgress::OfflinesMetods() {
     const double seconds = seconds_between(dateTime, dateTimeNow);
     if (dateTime.year == 1 || seconds < shortest_absence || allCoinBonus <= 0)
         return;
+    // The time away counts from the last save, and each save takes what is still on offer: no second is offered twice.
+    dateTime = dateTimeNow;
     const double minutes = seconds / 60;
     const double gold = minutes * quanityMoreKeyes * knowledge->gold_Offline_ValueNow / 100 / goldReawrdCoef;
     const double knowledge_per_batch = knowledge->totalAllKnowledge / knowledge->rewardBonus;
-    bonusToOffline = engine::finite(seconds * allCoinBonus);
-    bonusGold_Offline = std::max(least_gold, gold);
-    bonusKnow_Offline = std::max(least_knowledge, minutes * knowledge_per_batch * know_Offline_ValueNow / 100);
-    offer_ = Offer::Plain;
+    const Amounts earned{seconds * allCoinBonus, gold, minutes * knowledge_per_batch * know_Offline_ValueNow / 100};
+    offered_seconds_ = engine::finite(offered_seconds_ + seconds);
+    for (std::size_t i = 0; i < earned.size(); ++i)
+        plain_offer_[i] = engine::finite(plain_offer_[i] + earned[i]);
+    total_offer();
+}
+
+MoneyProgress::Amounts MoneyProgress::plain_amounts() const {
+    if (plain_offer_[0] <= 0)
+        return {};
+    return {plain_offer_[0], std::max(least_gold, plain_offer_[1]), std::max(least_knowledge, plain_offer_[2])};
+}
+
+void MoneyProgress::total_offer() {
+    const Amounts plain = plain_amounts();
+    bonusToOffline = engine::finite(plain[0] + doubled_offer_[0]);
+    bonusGold_Offline = engine::finite(plain[1] + doubled_offer_[1]);
+    bonusKnow_Offline = engine::finite(plain[2] + doubled_offer_[2]);
 }
 
 engine::Task MoneyProgress::offer_offline_income() {
@@ -60,17 +80,16 @@ engine::Task MoneyProgress::offer_offline_income() {
 }
 
 void MoneyProgress::TurnOnOfflineBonusPanel() {
-    if (offer_ != Offer::None && !offlineBonusInfoPanel->active())
+    if (offering() && !offlineBonusInfoPanel->active())
         OpenOfflinePanel();
 }
 
 void MoneyProgress::OpenOfflinePanel() {
     offlineBonusInfoPanel->show();
-    const double seconds = seconds_between(dateTime, dateTimeNow);
-    offlineTimeTxt->set_text(engine::fixed_text(seconds, 0) + (uses_short_forms() ? " c \n" : " sec \n") +
-                             time_span_text(seconds));
+    offlineTimeTxt->set_text(engine::fixed_text(offered_seconds_, 0) + (uses_short_forms() ? " c \n" : " sec \n") +
+                             time_span_text(offered_seconds_));
     show_offline_amounts();
-    rwrdbttnOffline->interactable = rewardADS->SecondBlockRwISLoad();
+    rwrdbttnOffline->interactable = plain_offer_[0] > 0 && rewardADS->SecondBlockRwISLoad();
 }
 
 void MoneyProgress::show_offline_amounts() const {
@@ -80,16 +99,18 @@ void MoneyProgress::show_offline_amounts() const {
 }
 
 void MoneyProgress::GetOfflineBonus() {
-    if (offer_ != Offer::None)
+    if (offering())
         link->Gold_Know_Inc(bonusGold_Offline, bonusKnow_Offline);
     CloseThisPanel();
 }
 
 void MoneyProgress::CloseThisPanel() {
     offlineBonusInfoPanel->hide();
-    if (std::exchange(offer_, Offer::None) == Offer::None)
+    if (!offering())
         return;
-    MoneyCounter::earn(bonusToOffline);
+    const double money = bonusToOffline;
+    clear_offer();
+    MoneyCounter::earn(money);
 }
 
 void MoneyProgress::ShowReward() {
@@ -98,10 +119,47 @@ void MoneyProgress::ShowReward() {
 }
 
 void MoneyProgress::RewardBonus() {
-    if (offer_ != Offer::Plain)
+    const Amounts plain = plain_amounts();
+    if (plain[0] <= 0)
         return;
-    offer_ = Offer::Doubled;
-    for (double* amount : {&bonusToOffline, &bonusGold_Offline, &bonusKnow_Offline})
-        *amount = engine::finite(*amount * 2);
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        doubled_offer_[i] = engine::finite(doubled_offer_[i] + plain[i] * 2);
+    plain_offer_ = {};
+    total_offer();
     show_offline_amounts();
+}
+
+void MoneyProgress::load_offer() {
+    OfflineOfferRecord stored;
+    engine::load_record(OfflineOfferRecord::key, stored.fields());
+    const auto amounts = [](const std::vector<double>& list) {
+        Amounts amounts{};
+        for (std::size_t i = 0; i < std::min(list.size(), amounts.size()); ++i)
+            amounts[i] = std::max(0.0, list[i]);
+        return amounts;
+    };
+    plain_offer_ = amounts(stored.plain);
+    doubled_offer_ = amounts(stored.doubled);
+    offered_seconds_ = std::max(0.0, stored.seconds);
+    total_offer();
+    // Money is what makes an offer: without it the panel would not open.
+    if (!offering())
+        clear_offer();
+}
+
+void MoneyProgress::clear_offer() {
+    offered_seconds_ = 0;
+    plain_offer_ = doubled_offer_ = {};
+    total_offer();
+}
+
+void MoneyProgress::save_offer() const {
+    if (!offering()) {
+        engine::settings().remove(OfflineOfferRecord::key);
+        return;
+    }
+    OfflineOfferRecord record{.seconds = offered_seconds_,
+                              .plain = {plain_offer_.begin(), plain_offer_.end()},
+                              .doubled = {doubled_offer_.begin(), doubled_offer_.end()}};
+    engine::save_record(OfflineOfferRecord::key, record.fields());
 }

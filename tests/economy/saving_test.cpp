@@ -138,13 +138,55 @@ TEST_F(Saving, OfflineIncomeThatIsNotCollectedIsNotLostAndNotPaidTwice) {
     return_after(3600, R"(, "allCoinSV": [10])");
     away(5);
     EXPECT_TRUE(shows("3600 sec \n01:00:00"));
+    // The five seconds away were too short to pay, and the 95 closed are added to the same offer.
     reopen(95);
     wait(1.1);
-    EXPECT_TRUE(shows("3700 sec \n01:01:40"));
+    EXPECT_TRUE(shows("3695 sec \n01:01:35"));
+    EXPECT_TRUE(shows("150")) << "one offer has one least amount of gold bars";
     press("MoneyProgress.GetOfflineBonus");
     reopen();
     wait(2);
     EXPECT_FALSE(offers_offline_income());
+}
+
+TEST_F(Saving, AnOfferLeftOpenWhilePlayingIsNotPaidAgainAfterAQuitOrACrash) {
+    for (const bool crash : {false, true}) {
+        return_after(36'000, R"(, "allCoinSV": [10, 10, 10])");
+        wait(1.1);
+        ASSERT_TRUE(shows("36000 sec \n10:00:00"));
+        wait(3590);
+        const double before = MoneyCounter::allMoney;
+        wait(10);
+        const double played = MoneyCounter::allMoney;
+        const double income = (played - before) / 10;
+        crash ? kill() : quit();
+        reopen();
+        wait(1.1);
+        EXPECT_TRUE(shows("36000 sec \n10:00:00")) << crash;
+        press("MoneyProgress.GetOfflineBonus");
+        EXPECT_NEAR(MoneyCounter::allMoney, played + 360'000, 5 * income) << crash;
+        reopen(60);
+        wait(2);
+        EXPECT_FALSE(offers_offline_income()) << crash;
+    }
+}
+
+TEST_F(Saving, ADoubledOfferStaysDoubledAfterAQuitAndTimeAwayWithThePanelShownIsAdded) {
+    return_after(3600, R"(, "allCoinSV": [0])");
+    wait(1.1);
+    press("MoneyProgress.ShowReward");
+    reopen();
+    wait(1.1);
+    EXPECT_TRUE(shows("3600 sec \n01:00:00"));
+    EXPECT_FALSE(enabled("MoneyProgress.ShowReward"));
+    away(100);
+    EXPECT_TRUE(shows("3700 sec \n01:01:40"));
+    // Only the hundred seconds are doubled by a second bonus.
+    press("MoneyProgress.ShowReward");
+    const double money = MoneyCounter::allMoney;
+    press("MoneyProgress.GetOfflineBonus");
+    EXPECT_NEAR(MoneyCounter::allMoney - money, 2 * 36'000 + 2 * 100 * 0.0001, 1e-6);
+    EXPECT_EQ(MoneyCounter::allKeyes, 2 * 150 + 2 * 150);
 }
 
 }  // namespace
