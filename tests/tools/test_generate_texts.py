@@ -96,7 +96,7 @@ class GeneratorTest(unittest.TestCase):
 # Proper names, and words that the language spells as English does.
 SAME_AS_ENGLISH = {
     "es": {"1894 S Barber Dime", "Australia", "Total"},
-    "de": {"1894 S Barber Dime", "Expedition", "Portugal - Escudo 1521"},
+    "de": {"1894 S Barber Dime", "Expedition", "Museum", "Portugal - Escudo 1521"},
     "pt": {"1894 S Barber Dime", "Total"},
     "fr": {"Europe", "France - Louis IX, 1270", "Total", "Village"},
     "it": {"Africa", "Australia", "Australia - 3 pence 1942"},
