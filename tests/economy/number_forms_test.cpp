@@ -56,6 +56,54 @@ TEST_F(NumberForms, EachFormWritesItsRangesInEachNotation) {
     }
 }
 
+// 1e33, 1e300 and 1e306 are just below 1000 after ten, ninety-nine and a hundred and one divisions by 1000.
+TEST_F(NumberForms, WhatRoundsUpToAThousandOfANameIsOneOfTheNext) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const struct {
+        std::string (*form)(double);
+        int notation;
+        double value;
+        std::string_view text;
+    } cases[]{
+        {whole_number_text, Letters, 999'949.9, "999.9 K"},
+        {whole_number_text, Letters, 999'950, "1 M"},
+        {whole_number_text, Mixed, 1e33, "1 aa"},
+        {whole_number_text, Letters, 1e36, "1 ab"},
+        {whole_number_text, Mixed, 1e300, "1 ACB"},
+        {whole_number_text, Letters, 1e306, "1 BAA"},
+        {whole_number_text, Scientific, 999'999.9, "1.00e+6"},
+        {whole_number_text, Scientific, 1e33, "1.00e+33"},
+        {whole_number_text, Scientific, 9.996e299, "1.00e+300"},
+        {whole_number_text, Scientific, largest, "1.80e+308"},
+        {small_value_text, Letters, 999'949.9, "999.9 K"},
+        {small_value_text, Letters, 999'999.9, "1.000 M"},
+        {small_value_text, Letters, 1e33, "1.000 aa"},
+        {small_value_text, Letters, 1e300, "1.000 ACB"},
+        {small_value_text, Letters, 1e306, "1.000 BAA"},
+        {small_value_text, Letters, largest, "179.8 BAA"},
+        {small_value_text, Mixed, 999.99e27, "1.000 d"},
+        {small_value_text, Mixed, 999.96e30, "1.000e+33"},
+        {small_value_text, Mixed, 1e33, "1.000e+33"},
+        {small_value_text, Mixed, 1e300, "1.000e+300"},
+        {small_value_text, Scientific, 9.9996e35, "1.000e+36"},
+        {money_text, Letters, 1e33, "1.000 aa"},
+        {money_text, Mixed, 1e36, "1.000e+36"},
+        {price_text, Letters, 999.96e78, "1.000\naaa"},
+        {price_text, Letters, 1e300, "1.000\nACB"},
+        {price_text, Mixed, 999.99e27, "1.000 d"},
+        {price_text, Mixed, 999.96e30, "1.000e+33"},
+        {rate_text, Letters, 999'999.9, "1 M"},
+        {rate_text, Mixed, 1e33, "1 aa"},
+        {rate_text, Scientific, 1e300, "1.00e+300"},
+        {trimmed_letters_text, Scientific, 1e300, "1 ACB"},
+        {fixed_letters_text, Scientific, 1e33, "1.000 aa"},
+    };
+    for (const auto& [form, notation, value, text] : cases) {
+        NumbersFormat::formatNumbers = notation;
+        EXPECT_EQ(form(value), text) << value << " in notation " << notation;
+    }
+}
+
 TEST_F(NumberForms, TheNotationIsScientificUnlessAValidOneIsStored) {
     for (const auto& [notation, gold] : {std::pair{1, "250 K"}, {7, "2.50e+5"}}) {
         play({{"FStr", notation}, {"sv", R"({"allKeyesSV": 250000})"}});
