@@ -1,6 +1,11 @@
 #include "support/game_test.hpp"
 
+#include "collections/rating/rating.hpp"
+#include "collections/rating/rating_panel.hpp"
+#include "economy/ui/counters.hpp"
 #include "economy/ui/number_forms.hpp"
+#include "engine/object.hpp"
+#include "engine/ui/text.hpp"
 
 #include <limits>
 
@@ -101,6 +106,50 @@ TEST_F(NumberForms, WhatRoundsUpToAThousandOfANameIsOneOfTheNext) {
     for (const auto& [form, notation, value, text] : cases) {
         NumbersFormat::formatNumbers = notation;
         EXPECT_EQ(form(value), text) << value << " in notation " << notation;
+    }
+}
+
+template <class Writer>
+std::string written_by() {
+    const engine::Component& writer = *engine::find<Writer>();
+    return writer.object().get<engine::Text>()->text();
+}
+
+TEST_F(NumberForms, NoCounterOrPanelShowsAThousandOfAName) {
+    const struct {
+        int notation;
+        std::string amount;
+        std::string_view money, whole, rating;
+    } cases[]{
+        {Letters, "1e33", "1.000 aa", "1 aa", "1.000 aa"},
+        {Letters, "1e36", "1.000 ab", "1 ab", "1.000 ab"},
+        {Letters, "1e300", "1.000 ACB", "1 ACB", "1.000 ACB"},
+        {Mixed, "1e33", "1.000e+33", "1 aa", "1.00e+33"},
+        {Mixed, "1e36", "1.000e+36", "1 ab", "1.00e+36"},
+        {Mixed, "1e300", "1.000e+300", "1 ACB", "1.00e+300"},
+        {Scientific, "1e33", "1.000e+33", "1.00e+33", "1.00e+33"},
+        {Scientific, "1e36", "1.000e+36", "1.00e+36", "1.00e+36"},
+        {Scientific, "1e300", "1.000e+300", "1.00e+300", "1.00e+300"},
+    };
+    const auto expect_no_thousand = [this](const std::string& amount) {
+        for (const Element& element : screen())
+            EXPECT_FALSE(element.text && element.text->starts_with("1000")) << *element.text << " at " << amount;
+    };
+    for (const auto& [notation, amount, money, whole, rating] : cases) {
+        play({{"FStr", notation},
+              {"sv", R"({"allCoinSV": [], "allmoneySV": )" + amount + R"(, "allKeyesSV": )" + amount +
+                         R"(, "knowledgeSV": )" + amount + "}"},
+              {"sr", R"({"raitingAllSR": )" + amount + "}"}});
+        EXPECT_EQ(written_by<TextAllMoney>(), money) << amount;
+        EXPECT_EQ(written_by<TXTallKeyes>(), whole) << amount;
+        EXPECT_EQ(written_by<KnowledgeTXT>(), whole) << amount;
+        EXPECT_EQ(written_by<TxtRaitingMain>(), rating) << amount;
+        expect_no_thousand(amount);
+        press("ButtonUpgrade.RaitingPanelOpen");
+        const RaitingPanel& panel = *engine::find<RaitingPanel>();
+        EXPECT_EQ(panel.allRaitingTXT->text(), whole) << amount;
+        EXPECT_EQ(panel.valueIncrAllRaitingTXT->text(), whole) << amount;
+        expect_no_thousand(amount);
     }
 }
 
