@@ -149,8 +149,9 @@ TEST(RatingMultiplier, DoublesAtEachStepOfTheCollectionSize) {
 
 TEST_F(Rating, TheCounterAndTheWeightHaveTheirOwnForms) {
     const std::tuple<int, std::string, std::string> counters[]{
-        {1, "999", "999"},       {1, "1000", "1.000 K"}, {2, "1e6", "1.000 M"},
-        {2, "1e33", "1.00e+33"}, {3, "9999", "9999"},    {3, "10000", "1.00e+4"},
+        {1, "999", "999"},       {1, "1000", "1.000 K"},       {2, "1e6", "1.000 M"},
+        {2, "1e33", "1.00e+33"}, {2, "9.9996e32", "1.00e+33"}, {3, "9999", "9999"},
+        {3, "10000", "1.00e+4"},
     };
     for (const auto& [notation, points, text] : counters) {
         play({{"FStr", notation}, {"sv", "{}"}, {"sr", R"({"raitingAllSR": )" + points + "}"}});

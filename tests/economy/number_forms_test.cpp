@@ -1,6 +1,11 @@
 #include "support/game_test.hpp"
 
+#include "collections/rating/rating.hpp"
+#include "collections/rating/rating_panel.hpp"
+#include "economy/ui/counters.hpp"
 #include "economy/ui/number_forms.hpp"
+#include "engine/object.hpp"
+#include "engine/ui/text.hpp"
 
 #include <limits>
 
@@ -53,6 +58,98 @@ TEST_F(NumberForms, EachFormWritesItsRangesInEachNotation) {
     for (const auto& [form, notation, value, text] : cases) {
         NumbersFormat::formatNumbers = notation;
         EXPECT_EQ(form(value), text) << value;
+    }
+}
+
+// 1e33, 1e300 and 1e306 are just below 1000 after ten, ninety-nine and a hundred and one divisions by 1000.
+TEST_F(NumberForms, WhatRoundsUpToAThousandOfANameIsOneOfTheNext) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    const struct {
+        std::string (*form)(double);
+        int notation;
+        double value;
+        std::string_view text;
+    } cases[]{
+        {whole_number_text, Letters, 999'949.9, "999.9 K"},
+        {whole_number_text, Letters, 999'950, "1 M"},
+        {whole_number_text, Mixed, 1e33, "1 aa"},
+        {whole_number_text, Letters, 1e36, "1 ab"},
+        {whole_number_text, Mixed, 1e300, "1 ACB"},
+        {whole_number_text, Letters, 1e306, "1 BAA"},
+        {whole_number_text, Scientific, 999'999.9, "1.00e+6"},
+        {whole_number_text, Scientific, 1e33, "1.00e+33"},
+        {whole_number_text, Scientific, 9.996e299, "1.00e+300"},
+        {whole_number_text, Scientific, largest, "1.80e+308"},
+        {small_value_text, Letters, 999'949.9, "999.9 K"},
+        {small_value_text, Letters, 999'999.9, "1.000 M"},
+        {small_value_text, Letters, 1e33, "1.000 aa"},
+        {small_value_text, Letters, 1e300, "1.000 ACB"},
+        {small_value_text, Letters, 1e306, "1.000 BAA"},
+        {small_value_text, Letters, largest, "179.8 BAA"},
+        {small_value_text, Mixed, 999.99e27, "1.000 d"},
+        {small_value_text, Mixed, 999.96e30, "1.000e+33"},
+        {small_value_text, Mixed, 1e33, "1.000e+33"},
+        {small_value_text, Mixed, 1e300, "1.000e+300"},
+        {small_value_text, Scientific, 9.9996e35, "1.000e+36"},
+        {money_text, Letters, 1e33, "1.000 aa"},
+        {money_text, Mixed, 1e36, "1.000e+36"},
+        {price_text, Letters, 999.96e78, "1.000\naaa"},
+        {price_text, Letters, 1e300, "1.000\nACB"},
+        {price_text, Mixed, 999.99e27, "1.000 d"},
+        {price_text, Mixed, 999.96e30, "1.000e+33"},
+        {rate_text, Letters, 999'999.9, "1 M"},
+        {rate_text, Mixed, 1e33, "1 aa"},
+        {rate_text, Scientific, 1e300, "1.00e+300"},
+        {trimmed_letters_text, Scientific, 1e300, "1 ACB"},
+        {fixed_letters_text, Scientific, 1e33, "1.000 aa"},
+    };
+    for (const auto& [form, notation, value, text] : cases) {
+        NumbersFormat::formatNumbers = notation;
+        EXPECT_EQ(form(value), text) << value << " in notation " << notation;
+    }
+}
+
+template <class Writer>
+std::string written_by() {
+    const engine::Component& writer = *engine::find<Writer>();
+    return writer.object().get<engine::Text>()->text();
+}
+
+TEST_F(NumberForms, NoCounterOrPanelShowsAThousandOfAName) {
+    const struct {
+        int notation;
+        std::string amount;
+        std::string_view money, whole, rating;
+    } cases[]{
+        {Letters, "1e33", "1.000 aa", "1 aa", "1.000 aa"},
+        {Letters, "1e36", "1.000 ab", "1 ab", "1.000 ab"},
+        {Letters, "1e300", "1.000 ACB", "1 ACB", "1.000 ACB"},
+        {Mixed, "1e33", "1.000e+33", "1 aa", "1.00e+33"},
+        {Mixed, "1e36", "1.000e+36", "1 ab", "1.00e+36"},
+        {Mixed, "1e300", "1.000e+300", "1 ACB", "1.00e+300"},
+        {Scientific, "1e33", "1.000e+33", "1.00e+33", "1.00e+33"},
+        {Scientific, "1e36", "1.000e+36", "1.00e+36", "1.00e+36"},
+        {Scientific, "1e300", "1.000e+300", "1.00e+300", "1.00e+300"},
+    };
+    const auto expect_no_thousand = [this](const std::string& amount) {
+        for (const Element& element : screen())
+            EXPECT_FALSE(element.text && element.text->starts_with("1000")) << *element.text << " at " << amount;
+    };
+    for (const auto& [notation, amount, money, whole, rating] : cases) {
+        play({{"FStr", notation},
+              {"sv", R"({"allCoinSV": [], "allmoneySV": )" + amount + R"(, "allKeyesSV": )" + amount +
+                         R"(, "knowledgeSV": )" + amount + "}"},
+              {"sr", R"({"raitingAllSR": )" + amount + "}"}});
+        EXPECT_EQ(written_by<TextAllMoney>(), money) << amount;
+        EXPECT_EQ(written_by<TXTallKeyes>(), whole) << amount;
+        EXPECT_EQ(written_by<KnowledgeTXT>(), whole) << amount;
+        EXPECT_EQ(written_by<TxtRaitingMain>(), rating) << amount;
+        expect_no_thousand(amount);
+        press("ButtonUpgrade.RaitingPanelOpen");
+        const RaitingPanel& panel = *engine::find<RaitingPanel>();
+        EXPECT_EQ(panel.allRaitingTXT->text(), whole) << amount;
+        EXPECT_EQ(panel.valueIncrAllRaitingTXT->text(), whole) << amount;
+        expect_no_thousand(amount);
     }
 }
 

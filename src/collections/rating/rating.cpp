@@ -70,7 +70,7 @@ std::string rating_text(double points) {
     const int notation = NumbersFormat::formatNumbers;
     if (notation == NumbersFormat::Scientific)
         return points >= 10'000 ? engine::exponent_text(points, 2) : engine::fixed_text(points, 0);
-    if (notation == NumbersFormat::Mixed && points >= 1e33)
+    if (notation == NumbersFormat::Mixed && !takes_letters_in_mixed_notation(points))
         return engine::exponent_text(points, 2);
     return points >= 1000 ? fixed_letters_text(points) : engine::fixed_text(points, 0);
 }

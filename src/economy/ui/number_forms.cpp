@@ -29,21 +29,31 @@ std::string four_digits(double value) {
     return fixed_text(value, value < 1 ? 4 : value < 10 ? 3 : value < 100 ? 2 : 1);
 }
 
+/// The index of "aa", 10^33, from which the mixed notation writes scientific where it has a choice.
+constexpr int first_scientific_in_mixed = 11;
+
 struct Magnitude {
     std::string mantissa;
     std::string name;
+    int thousands;
 };
 
 Magnitude split(double value) {
     int thousands = 0;
     for (value = engine::finite(value); value >= 1000; value /= 1000)
         ++thousands;
-    return {four_digits(value), std::string(engine::at(TextAllMoney::degreeNumbersArr, thousands))};
+    std::string mantissa = four_digits(value);
+    // What rounds up to 1000 is 1 of the next name. The largest double is less than 1000 of the last one.
+    if (mantissa == "1000.0") {
+        mantissa = four_digits(1);
+        ++thousands;
+    }
+    return {mantissa, std::string(engine::at(TextAllMoney::degreeNumbersArr, thousands)), thousands};
 }
 
 bool takes_letters_in_small_value_form(double value) {
     return value >= 1000 && !is_scientific() &&
-           (NumbersFormat::formatNumbers == NumbersFormat::Letters || value < 1e33);
+           (NumbersFormat::formatNumbers == NumbersFormat::Letters || takes_letters_in_mixed_notation(value));
 }
 
 }  // namespace
@@ -72,8 +82,12 @@ void NumbersFormat::SpriteOnButton() {
         highlight->set_active(notation == formatNumbers);
 }
 
+bool takes_letters_in_mixed_notation(double value) {
+    return split(value).thousands < first_scientific_in_mixed;
+}
+
 std::string trimmed_letters_text(double value) {
-    auto [mantissa, name] = split(value);
+    auto [mantissa, name, thousands] = split(value);
     mantissa.erase(mantissa.find_last_not_of('0') + 1);
     if (mantissa.ends_with('.'))
         mantissa.pop_back();
@@ -81,7 +95,7 @@ std::string trimmed_letters_text(double value) {
 }
 
 std::string fixed_letters_text(double value) {
-    const auto [mantissa, name] = split(value);
+    const auto [mantissa, name, thousands] = split(value);
     return mantissa + ' ' + name;
 }
 
@@ -104,7 +118,7 @@ std::string money_text(double value) {
 std::string price_text(double value) {
     if (!takes_letters_in_small_value_form(value))
         return small_value_text(value);
-    const auto [mantissa, name] = split(value);
+    const auto [mantissa, name, thousands] = split(value);
     return mantissa + (name.size() >= 3 ? '\n' : ' ') + name;
 }
 

@@ -60,6 +60,8 @@ std::string out_of_text(int part, int whole);
 std::string trimmed_letters_text(double value);
 /// "1.500 K".
 std::string fixed_letters_text(double value);
+/// Whether the mixed notation writes a value in letters where it has a choice: below 10^33, unless it rounds up to it.
+bool takes_letters_in_mixed_notation(double value);
 
 /// Writes those forms into labels.
 struct TextForm {
