@@ -63,6 +63,46 @@ TEST_F(Tutorial, ItCanBePutAsideDeclinedAndEndedEarly) {
     EXPECT_EQ(MoneyCounter::knowledge, 0);
 }
 
+TEST_F(Tutorial, ItOpensAgainAsItWasLeftUntilTheSceneIsLoadedAgain) {
+    play({{"sv", "{}"}});
+    press("ButtonUpgrade.LearningPanel");
+    press_times(3, "FirstLearning.Forvard");
+    press("FirstLearning.EndLearning");
+    press("FirstLearning.CloseLearning");
+    press("ButtonUpgrade.LearningPanel");
+    EXPECT_TRUE(shows("3 / 8"));
+    press("FirstLearning.Back");
+    press("ButtonUpgrade.LearningPanel");  // The navigation button closes it too.
+    press("ButtonUpgrade.LearningPanel");
+    EXPECT_TRUE(shows("2 / 8"));
+
+    press("FirstLearning.MinimizeWindows");
+    for (const std::string_view closer : {"ButtonUpgrade.LearningPanel", "ButtonUpgrade.MenuPanelPressed"}) {
+        press(closer);
+        EXPECT_TRUE(controls("FirstLearning.ExpandWindows").empty()) << closer;
+        press("ButtonUpgrade.LearningPanel");
+        EXPECT_FALSE(controls("FirstLearning.ExpandWindows").empty()) << closer;
+        EXPECT_FALSE(shows("2 / 8")) << closer;
+    }
+    press("FirstLearning.ExpandWindows");
+    EXPECT_TRUE(shows("2 / 8"));
+    EXPECT_TRUE(controls("FirstLearning.ExpandWindows").empty());
+
+    // A new game loads the scene again, and with it a new tutorial.
+    press("FirstLearning.MinimizeWindows");
+    press("ButtonUpgrade.MenuPanelPressed");
+    press("ButtonUpgrade.OpenWarningPanel");
+    press("ButtonUpgrade.RestartGame");
+    press("ToMainScene.LoadScene");
+    press("ButtonUpgrade.LearningPanel");
+    EXPECT_FALSE(controls("FirstLearning.NoLearning").empty());
+    EXPECT_TRUE(controls("FirstLearning.ExpandWindows").empty());
+    press("FirstLearning.Forvard");
+    reopen();
+    press("ButtonUpgrade.LearningPanel");
+    EXPECT_FALSE(controls("FirstLearning.NoLearning").empty());
+}
+
 TEST_F(Tutorial, ANewGameGetsFourTimedHintsThatCoverNoOpenSlot) {
     const std::pair<double, std::string_view> hints[]{{2, "SecondLearning.Close1Panel"},
                                                       {45, "SecondLearning.Close3Panel"},

@@ -192,6 +192,17 @@ protected:
                 }};
     }
 
+    /// The first picture on the control with that handler.
+    std::string picture_on(std::string_view handler) {
+        const engine::Object* control = controls(handler).at(0).object.get();
+        for (const Element& element : screen())
+            for (const engine::Object* above = element.object.get(); above && !element.picture.empty();
+                 above = above->parent())
+                if (above == control)
+                    return element.picture;
+        return "none";
+    }
+
     std::set<std::string> pressed;
 };
 
@@ -251,60 +262,65 @@ TEST_P(Walk, EveryHandlerIsReachedByRealPresses) {
 }
 
 // Kind 1 is missing: its button is the one that is never shown.
-TEST_P(Walk, EveryBonusButtonGivesMoreThanThePlainChoice) {
+TEST_P(Walk, EveryBonusButtonShowsItsPictureAndGivesMoreThanThePlainChoice) {
     const auto track = [this](const std::string& open) { return after({"ButtonUpgrade.OpenAchievementPanel", open}); };
     const Start with_finds{strong_digger, [this] {
                                dig_until("OneExpeditionREsult.Close");
                                follow({"OneExpeditionREsult.Close", "OpenDiger.OpenSalertPan"});
                            }};
+    // The guards of the grade dialogs and of the gold-bar popup put the free-offer picture there in both variants.
+    const std::string_view free_offer = "offer/free", gold = "currency/gold", rating = "currency/rating";
     const struct {
         RewardKind kind;
         Start offer;
         std::string bonus, plain;
+        std::string_view web_picture;  ///< On the bonus button; in the mobile variant that is the free offer.
     } offers[]{
         {RewardKind::ExhibitionWait, after({"ButtonUpgrade.RaitingPanelOpen"}, museum_waiting),
-         "MusiumExpo.SpeedTimeBeforeExpoReward", "ButtonUpgrade.CloseRaitingPanel"},
+         "MusiumExpo.SpeedTimeBeforeExpoReward", "ButtonUpgrade.CloseRaitingPanel", "museum/waiting"},
         {RewardKind::ExhibitionLength, after({"ButtonUpgrade.RaitingPanelOpen"}, exhibiting),
-         "MusiumExpo.SpeedTimeInExpoReward", "ButtonUpgrade.CloseRaitingPanel"},
+         "MusiumExpo.SpeedTimeInExpoReward", "ButtonUpgrade.CloseRaitingPanel", "museum/exhibition"},
         {RewardKind::OneGrade, after_waiting(61, "{}", to_coin("CoinInfoPanel.OpenUpPan")),
-         "ConfirmUpComon.ShowRewardToUp", "ConfirmUpComon.ClosePan"},
+         "ConfirmUpComon.ShowRewardToUp", "ConfirmUpComon.ClosePan", free_offer},
         {RewardKind::ClicksTrack, track("Achivement.OpenGoldKnow_Click_Bonus"), "Achivement.PressRewardBttn",
-         "Achivement.GetClicksBonus"},
+         "Achivement.GetClicksBonus", gold},
         {RewardKind::GoldBatch,
          after_waiting(61, "{}", {"KeyScoreOpenPanel.OpenPanelInfo", "KeyScoreOpenPanel.OpenBonusPopup"}),
-         "UsualGoldBonusTXT.PressRwrdBttn", "CloseButton.Close"},
+         "UsualGoldBonusTXT.PressRwrdBttn", "CloseButton.Close", free_offer},
         {RewardKind::TopGrade, after_waiting(61, "{}", to_coin("CoinInfoPanel.OpenMaxUpPan")),
-         "MaxLvlConfirmCoomonCoin.ShowRewardToUp", "MaxLvlConfirmCoomonCoin.ClosePan"},
+         "MaxLvlConfirmCoomonCoin.ShowRewardToUp", "MaxLvlConfirmCoomonCoin.ClosePan", free_offer},
         {RewardKind::CreatedCoinsTrack, track("Achivement.OpenGoldKnow_CreateCoin_Bonus"),
-         "Achivement.PressRewardBttn_CreateCoin", "Achivement.GetCreateCoinBonus"},
+         "Achivement.PressRewardBttn_CreateCoin", "Achivement.GetCreateCoinBonus", gold},
         {RewardKind::CollectionSizeTrack, track("Achivement.OpenGoldKnow_SizeCollect"),
-         "Achivement.PressRewardBttn_SizeCollect", "Achivement.GetSizeCollectBonus"},
+         "Achivement.PressRewardBttn_SizeCollect", "Achivement.GetSizeCollectBonus", rating},
         {RewardKind::GiftsTrack, track("Achivement.OpenGoldKnow_GiftCommon"), "Achivement.PressRewardBttn_GiftCommon",
-         "Achivement.GetGiftCommonBonus"},
+         "Achivement.GetGiftCommonBonus", rating},
         {RewardKind::ExhibitionTrack, track("ExpoCoinAch.PressBttn"), "ExpoCoinAch.PressRewardBttn",
-         "ExpoCoinAch.GetExpoBonus"},
-        {RewardKind::Sale, with_finds, "Saler.CallReward", "Saler.SellAllCoins"},
+         "ExpoCoinAch.GetExpoBonus", "currency/weight"},
+        {RewardKind::Sale, with_finds, "Saler.CallReward", "Saler.SellAllCoins", gold},
         {RewardKind::EnergyJars, after({"ButtonUpgrade.OpenMapsPanel", "ChCountry.ChoosenProba", "Mana.UseMana"}),
-         "Mana.ShowReward", "Mana.ClosePan"},
+         "Mana.ShowReward", "Mana.ClosePan", "dig/energy"},
         {RewardKind::RegionReward, after_digging_until("BonusAllCoin.YesBttn"), "BonusAllCoin.CallReward",
-         "BonusAllCoin.YesBttn"},
+         "BonusAllCoin.YesBttn", gold},
         {RewardKind::BulkGrades,
          after({"ButtonUpgrade.AllCountriesBttn", "MaxMoneyUp.OpenPanel"}, few_grades_affordable),
-         "MaxMoneyUp.ShowReward", "MaxMoneyUp.UpMaxCoin"},
-        {RewardKind::Book, after_digging_until("BooksBonus.YesBttn"), "BooksBonus.Showreward", "BooksBonus.YesBttn"},
+         "MaxMoneyUp.ShowReward", "MaxMoneyUp.UpMaxCoin", "star/full"},
+        {RewardKind::Book, after_digging_until("BooksBonus.YesBttn"), "BooksBonus.Showreward", "BooksBonus.YesBttn",
+         "currency/knowledge"},
         {RewardKind::Gift, after({"ButtonUpgrade.RaitingPanelOpen", "RaitingPanel.OpenCommonGiftPanel"}),
-         "RaitingPanel.Showreward", "RaitingPanel.ConfirmGiftCoin"},
-        {RewardKind::OfflineIncome, after_absence(), "MoneyProgress.ShowReward", "MoneyProgress.GetOfflineBonus"},
+         "RaitingPanel.Showreward", "RaitingPanel.ConfirmGiftCoin", rating},
+        {RewardKind::OfflineIncome, after_absence(), "MoneyProgress.ShowReward", "MoneyProgress.GetOfflineBonus",
+         "currency/money"},
         {RewardKind::PlayTimeTrack, track("Achivement.OpenGoldKnow_TimeInGamePanel"),
-         "Achivement.PressRewardBttn_TimeInGame", "Achivement.GetTimeInGameBonus"},
+         "Achivement.PressRewardBttn_TimeInGame", "Achivement.GetTimeInGameBonus", gold},
         {RewardKind::FoundCoinsTrack, track("Achivement.OpenGoldKnow_FindCoins"),
-         "Achivement.PressRewardBttn_FindCoins", "Achivement.GetFindCoinsBonus"},
+         "Achivement.PressRewardBttn_FindCoins", "Achivement.GetFindCoinsBonus", gold},
         {RewardKind::Exchange, after({"ButtonUpgrade.OpenTapShop", "ManStoreTap.Open", "ManStoreTap.SetValueGold"}),
-         "ManStoreTap.ShowReward", "ManStoreTap.GetProfit"},
+         "ManStoreTap.ShowReward", "ManStoreTap.GetProfit", gold},
         {RewardKind::ClickMilestone, at_tap_milestone(), "ClicksAchievement.PressRewardBttn",
-         "ClicksAchievement.PressOkBttn"},
+         "ClicksAchievement.PressOkBttn", gold},
     };
-    for (const auto& [kind, offer, bonus, plain] : offers) {
+    for (const auto& [kind, offer, bonus, plain, web_picture] : offers) {
         SCOPED_TRACE(bonus);
         begin(offer);
         follow({plain});
@@ -312,6 +328,7 @@ TEST_P(Walk, EveryBonusButtonGivesMoreThanThePlainChoice) {
         const double without = holdings();
 
         begin(offer);
+        EXPECT_EQ(picture_on(bonus), GetParam() == Variant::Web ? web_picture : free_offer);
         follow({bonus});
         if (kind > RewardKind::ExhibitionLength) {  // The museum clears the kind.
             EXPECT_EQ(RewardADS::secondRewardBlock, kind);

@@ -10,7 +10,9 @@
 
 void FirstLearning::on_enable() {
     firstLearningPanel->show();
-    ExpandWindows();
+    // The pages are built hidden, and later only putting it aside hides the page it is on.
+    if (!minimizePanel->active())
+        engine::at(panels, numberPanel)->show();
 }
 
 void FirstLearning::on_disable() {
@@ -50,7 +52,6 @@ void FirstLearning::NoEndLearning() {
 
 void FirstLearning::CloseLearning() {
     object().hide();
-    turn_to(0);
 }
 
 void FirstLearning::finish() {

@@ -9,7 +9,7 @@ class Image;
 }
 
 /// The tutorial: pages that are turned by buttons and can be put aside while the player tries something out. It sits on
-/// the learning panel, and stores nothing.
+/// the learning panel, and stores nothing: while the scene lives, it opens again as it was left.
 class FirstLearning : public engine::Component {
 public:
     static constexpr double end_reward = 200;  ///< Knowledge, once in a run.

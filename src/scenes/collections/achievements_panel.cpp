@@ -108,6 +108,7 @@ struct Claim {
     Widget emblem;
     Widget name;
     Widgets rewards;
+    Currency doubled;  ///< The chief part of the rewards.
     Handler take, take_doubled;
 };
 
@@ -122,7 +123,7 @@ Widget claim_dialog(ClaimPanel& claim_panel, const Claim& claim) {
                       column({claim.name, label(claim_panel.valueTxt, text::huge)}).gap(0),
                       card(claim.rewards),
                       row({
-                          bonus_button(label("×2", text::large_value), claim.take_doubled).bind(claim_panel.rwrdBttn),
+                          doubling_button(claim.doubled, claim.take_doubled).bind(claim_panel.rwrdBttn),
                           yes_button(claim.take).bind(claim_panel.yesBttn),
                       }),
                   })
@@ -147,6 +148,7 @@ Widget track_dialog(const TrackScreen& screen, Achivement& tracks) {
                                    screen.track.rating.empty()
                                        ? gold_and_knowledge(claim)
                                        : Widgets{amount(Currency::Rating, claim.raitingTxt, text::large_value)},
+                                   screen.track.rating.empty() ? Currency::Gold : Currency::Rating,
                                    screen.take,
                                    screen.take_doubled,
                                });
@@ -163,6 +165,7 @@ Widget exhibition_dialog(ExpoCoinAch& exhibitions, Language& words) {
                                        amount(Currency::Weight, claim.raitingTxt, text::large_value),
                                        label(words.learningPercentforRaitingText, text::note),
                                    },
+                                   Currency::Weight,
                                    HANDLER(exhibitions, GetExpoBonus),
                                    HANDLER(exhibitions, PressRewardBttn),
                                });
@@ -175,6 +178,7 @@ Widget click_milestone_popup(ClicksAchievement& milestones, Language& words) {
                                    medal(icon("icon/click", 160)),
                                    label(words.clicksAchTxt, text::note),
                                    gold_and_knowledge(claim),
+                                   Currency::Gold,
                                    HANDLER(milestones, PressOkBttn),
                                    HANDLER(milestones, PressRewardBttn),
                                });

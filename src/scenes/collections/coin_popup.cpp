@@ -23,8 +23,9 @@ Widget grade_dialog(LanguageLabel& explanation) {
     auto& offer = make<Dialog>();
     auto& guard = make<CheckNoAdsBonus>();
     offer.checkAdsReward = guard;
-    const Widget bonus = bonus_button(label(TranslateData::grade_for_free, text::value), HANDLER(offer, ShowRewardToUp))
-                             .bind(guard.rwrdBttn);
+    const Widget bonus =
+        bonus_button("star/full", label(TranslateData::grade_for_free, text::value), HANDLER(offer, ShowRewardToUp))
+            .bind(guard.rwrdBttn);
     Widget(bonus.object().child(0)).bind(guard.img);
     return dialog({
                       header(label(TranslateData::upgradeinfo, text::title), HANDLER(offer, ClosePan)),

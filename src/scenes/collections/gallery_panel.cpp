@@ -51,6 +51,7 @@ Widget bulk_dialog(MaxMoneyUp& bulk) {
                       label(TranslateData::bulk_upgrade_bonus, text::note),
                       row({
                           bonus_button(
+                              "star/full",
                               row({label("+", text::large_value), label(bulk.rewardTxt, text::large_value)}).gap(0),
                               HANDLER(bulk, ShowReward))
                               .bind(bulk.rewardBttn),

@@ -34,8 +34,9 @@ void fill_indicator(const Widget& corner, MusiumExpo& museum) {
               HANDLER(the<ButtonUpgrade>(), RaitingPanelOpen));
 }
 
-Widget speed_up_button(const Handler& handler) {
-    return bonus_button(icon("icon/fast-forward-button"), handler).width(240);
+/// The speed-up of a wait or of an exhibition, whose picture it carries in the web-platform variant.
+Widget speed_up_button(std::string_view state, const Handler& handler) {
+    return bonus_button(state, icon("icon/fast-forward-button"), handler).width(240);
 }
 
 Widget countdown(std::string_view state, LanguageLabel& caption, Link<Text>& time, const Widget& speed_up) {
@@ -57,11 +58,12 @@ Widget rating_section(MusiumExpo& museum, Language& words) {
                                   HANDLER(the<Raiting>(), PuchaseAncientCoin))})
                         .bind(rating.giveCoinToExpo),
                     countdown("museum/waiting", words.expoStartBefore, rating.timeBeforeExpo,
-                              speed_up_button(HANDLER(museum, SpeedTimeBeforeExpoReward))
+                              speed_up_button("museum/waiting", HANDLER(museum, SpeedTimeBeforeExpoReward))
                                   .bind(rating.speedUpBeforeExpoRwrBttn))
                         .bind(rating.timeGiveCoinToExpo),
                     countdown("museum/exhibition", words.expoEndBefore, museum.musExpo1Text,
-                              speed_up_button(HANDLER(museum, SpeedTimeInExpoReward)).bind(rating.speedUpINExpoRwrBttn))
+                              speed_up_button("museum/exhibition", HANDLER(museum, SpeedTimeInExpoReward))
+                                  .bind(rating.speedUpINExpoRwrBttn))
                         .bind(rating.expoNowPanel),
                 })
         .gap(theme::small_gap)
@@ -86,7 +88,8 @@ Widget give_dialog(MusiumExpo& museum, AncientPanel& detail, Language& words) {
                       row({
                               row({icon("icon/alarm-clock"), label(terms.exponatTime, text::large_value)})
                                   .bind(clock.alarmClock),
-                              speed_up_button(HANDLER(museum, SpeedTimeInExpoReward)).bind(clock.rewardSpeedBttn),
+                              speed_up_button("museum/exhibition", HANDLER(museum, SpeedTimeInExpoReward))
+                                  .bind(clock.rewardSpeedBttn),
                           })
                           .with(clock),
                       weight_card({label(terms.increaseCostofRairing, text::large_value).color(theme::rating)}),
@@ -116,7 +119,7 @@ Widget reward_dialog(MusiumExpo& museum, Language& words) {
                           label(reward.increaseCostPercentNow, text::large_value).color(theme::gain),
                       }),
                       row({
-                          bonus_button(label("×2", text::large_value), HANDLER(museum, DoubleMuseiumBonusReward))
+                          doubling_button(Currency::Weight, HANDLER(museum, DoubleMuseiumBonusReward))
                               .bind(reward.museiumBonusDoubleBttn),
                           yes_button(HANDLER(museum, GetMuseumBonus)).bind(reward.okBttn),
                           yes_button(HANDLER(museum, GetMuseumBonus)).bind(reward.okNoAdsBttn),

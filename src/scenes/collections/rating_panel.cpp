@@ -82,7 +82,7 @@ Widget confirmation(RaitingPanel& rating, Language& words) {
         card({label(words.totalRaitingText, text::note), gained_points(rating.totalRaitingTXT, text::huge)}).gap(0),
         row({
             no_button(HANDLER(rating, CloseCommonGiftPanel)).bind(rating.noBttn),
-            bonus_button(label("×2", text::large_value), HANDLER(rating, Showreward)).bind(rating.raitingForRewardBttn),
+            doubling_button(Currency::Rating, HANDLER(rating, Showreward)).bind(rating.raitingForRewardBttn),
             yes_button(HANDLER(rating, ConfirmGiftCoin)).bind(rating.yesBttn),
         }),
     });

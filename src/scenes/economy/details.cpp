@@ -49,7 +49,7 @@ Widget gold_panel(Stage& stage, KeyScoreOpenPanel& details) {
     auto& words = the<Language>();
     auto& guard = make<CheckNoAdsBonus>();
     details.bonus_guard = guard;
-    const Widget bonus = bonus_button(label("×2", text::large_value), HANDLER(details, OpenBonusPopup));
+    const Widget bonus = doubling_button(Currency::Gold, HANDLER(details, OpenBonusPopup));
     Widget(bonus.object().child(0)).bind(guard.img);
     return drop_down(
         stage,
@@ -120,7 +120,7 @@ Widget gold_bonus_popup() {
     auto& popup = make<UsualGoldBonusTXT>();
     auto& closer = make<CloseButton>();
     auto& guard = make<CheckRwrBttnWithChangeImageDouble>();
-    const Widget bonus = bonus_button(label("×2", text::large_value), HANDLER(popup, PressRwrdBttn));
+    const Widget bonus = doubling_button(Currency::Gold, HANDLER(popup, PressRwrdBttn));
     Widget(bonus.object().child(0)).bind(guard.img);
     return dialog({
                       label(TranslateData::goldBarNameUpgRewardStr, text::title),

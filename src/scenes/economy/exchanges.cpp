@@ -156,7 +156,7 @@ Widget slider_store() {
     auto& guard = make<CheckRwrBttnWithChangeImage>();
     auto& closer = make<CloseButton>();
     store.rwrdBttn = guard;
-    const Widget bonus = bonus_button(label("×2", text::large_value), HANDLER(store, ShowReward)).bind(guard.rwrdBttn);
+    const Widget bonus = doubling_button(Currency::Gold, HANDLER(store, ShowReward)).bind(guard.rwrdBttn);
     Widget(bonus.object().child(0)).bind(guard.img);
     return dialog({
                       header(label(TranslateData::exchangeAnyAmount, text::title), HANDLER(closer, Close))

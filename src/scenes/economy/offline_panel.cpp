@@ -19,8 +19,7 @@ void build_offline_panel(Stage& stage) {
                        amount(Currency::Knowledge, economy.bonusKnowOfflineTx, theme::text::large_value),
                    }),
                    row({
-                       bonus_button(label("×2", theme::text::large_value), HANDLER(economy, ShowReward))
-                           .bind(economy.rwrdbttnOffline),
+                       doubling_button(Currency::Money, HANDLER(economy, ShowReward)).bind(economy.rwrdbttnOffline),
                        yes_button(HANDLER(economy, GetOfflineBonus)),
                    }),
                })

@@ -28,7 +28,7 @@ Widget jars_dialog() {
                       row({picture("dig/jar", 260), label("×", text::huge), label(jars.jars_in_offer, text::huge)}),
                       label(TranslateData::jars_purpose, text::body),
                       row({
-                          bonus_button(gives("+5"), HANDLER(jars, ShowReward)).bind(jars.rewardBttn),
+                          bonus_button("dig/energy", gives("+5"), HANDLER(jars, ShowReward)).bind(jars.rewardBttn),
                           button(gives("+1"), HANDLER(jars, OneJars)).grow().bind(jars.yesBttn),
                       }),
                   })
@@ -37,16 +37,15 @@ Widget jars_dialog() {
 
 Widget books_dialog() {
     auto& books = make<BooksBonus>();
-    return dialog(
-               {
-                   label(TranslateData::books_found, text::title),
-                   picture("dig/books", 300),
-                   card({amount(Currency::Knowledge, books.knowValueText, text::large_value)}),
-                   row({
-                       bonus_button(label("×2", text::large_value), HANDLER(books, Showreward)).bind(books.rewardBttn),
-                       yes_button(HANDLER(books, YesBttn)).bind(books.yesBttn),
-                   }),
-               })
+    return dialog({
+                      label(TranslateData::books_found, text::title),
+                      picture("dig/books", 300),
+                      card({amount(Currency::Knowledge, books.knowValueText, text::large_value)}),
+                      row({
+                          doubling_button(Currency::Knowledge, HANDLER(books, Showreward)).bind(books.rewardBttn),
+                          yes_button(HANDLER(books, YesBttn)).bind(books.yesBttn),
+                      }),
+                  })
         .with(books)
         .bind(the<ArchField>().bookRewPan);
 }
@@ -93,18 +92,17 @@ Widget result_dialog() {
 Widget completion_dialog() {
     auto& prize = make<BonusAllCoin>();
     auto& words = the<Language>();
-    return raised_dialog(
-               {
-                   label(words.collectionCollect, text::announcement),
-                   completion_coin(prize.coin, words.increaseCoinrofit, 340)
-                       .add({particles(prize.particleSystems, theme::burst::celebration)}),
-                   card({row({amount(Currency::Gold, prize.coinBonusTxt, text::large_value).grow(),
-                              amount(Currency::Knowledge, prize.knowBonusTxt, text::large_value).grow()})}),
-                   row({
-                       bonus_button(label("×2", text::large_value), HANDLER(prize, CallReward)).bind(prize.rewardBttn),
-                       yes_button(HANDLER(prize, YesBttn)),
-                   }),
-               })
+    return raised_dialog({
+                             label(words.collectionCollect, text::announcement),
+                             completion_coin(prize.coin, words.increaseCoinrofit, 340)
+                                 .add({particles(prize.particleSystems, theme::burst::celebration)}),
+                             card({row({amount(Currency::Gold, prize.coinBonusTxt, text::large_value).grow(),
+                                        amount(Currency::Knowledge, prize.knowBonusTxt, text::large_value).grow()})}),
+                             row({
+                                 doubling_button(Currency::Gold, HANDLER(prize, CallReward)).bind(prize.rewardBttn),
+                                 yes_button(HANDLER(prize, YesBttn)),
+                             }),
+                         })
         .with(prize)
         .bind(the<FrontCountry>().allCoinReady);
 }

@@ -41,7 +41,7 @@ Widget sale_panel() {
                            row({picture("dig/coins/1", theme::icon), label(sale.coins_text, text::large_value)})),
                       fact(label(words.costWord, text::body), amount(Currency::Gold, sale.text, text::large_value)),
                   }),
-                  row({bonus_button(label("×2", text::large_value), HANDLER(buyer, CallReward)).bind(sale.rwrdBttn),
+                  row({doubling_button(Currency::Gold, HANDLER(buyer, CallReward)).bind(sale.rwrdBttn),
                        yes_button(HANDLER(buyer, SellAllCoins))}),
               });
     // The first button of a sheet is the one that closes it.

@@ -1,6 +1,7 @@
 #include "scenes/kit/kit.hpp"
 
 #include "localisation/language.hpp"
+#include "rewards/variant_switch.hpp"
 
 namespace scenes {
 namespace {
@@ -237,8 +238,13 @@ Widget price_part(Currency currency, Link<Text>& link, Link<engine::Button>& ind
     return widget;
 }
 
-Widget bonus_button(const Widget& gives, const Handler& handler) {
-    return button(row({picture("offer/free", theme::icon), gives}), handler).grow();
+Widget bonus_button(std::string_view own_picture, const Widget& gives, const Handler& handler) {
+    const std::string_view shown = the<AdsControler>().CheckYandex() ? own_picture : "offer/free";
+    return button(row({picture(shown, theme::icon), gives}), handler).grow();
+}
+
+Widget doubling_button(Currency doubled, const Handler& handler) {
+    return bonus_button(picture_of(doubled), label("×2", theme::text::large_value), handler);
 }
 
 Widget tab(const Widget& caption, const Handler& handler, engine::Object& page) {

@@ -92,8 +92,12 @@ Widget price_tag(Currency currency, const Widget& price);
 Widget price_button(Currency currency, Link<Text>& price, const Handler& handler);
 /// One part of a price; it turns red while `indicator` is disabled.
 Widget price_part(Currency currency, Link<Text>& link, Link<engine::Button>& indicator);
-/// A bonus offer: the free-offer picture, which is the first image inside it, and what it gives.
-Widget bonus_button(const Widget& gives, const Handler& handler);
+/// A bonus offer: a picture, which is the first image inside it, and what it gives. The mobile variant shows the
+/// free-offer picture; the web-platform variant shows the button's own, unless a guard puts the free-offer picture
+/// there.
+Widget bonus_button(std::string_view own_picture, const Widget& gives, const Handler& handler);
+/// A bonus offer that doubles what is on offer, of which `doubled` is the chief part.
+Widget doubling_button(Currency doubled, const Handler& handler);
 /// Makes any widget a button, and leaves its look alone.
 Widget pressable(const Widget& widget, const Handler& handler);
 /// One of a row of tabs; it is highlighted while `page` is shown.
