@@ -19,6 +19,8 @@ namespace {
 constexpr double shortest_absence = 90;
 constexpr double least_gold = 150;
 constexpr double least_knowledge = 100;
+/// From the first second of the year 1 to the last of the year 9999: no time away that the clock tells is longer.
+constexpr double longest_absence = 315'537'897'599;
 
 double seconds_between(const engine::DateTime& from, const engine::DateTime& to) {
     return static_cast<double>(to.seconds() - from.seconds());
@@ -140,7 +142,8 @@ void MoneyProgress::load_offer() {
     };
     plain_offer_ = amounts(stored.plain);
     doubled_offer_ = amounts(stored.doubled);
-    offered_seconds_ = std::max(0.0, stored.seconds);
+    // The offer counts whole seconds of a time away that the clock can tell.
+    offered_seconds_ = std::clamp(std::floor(stored.seconds), 0.0, longest_absence);
     total_offer();
     // Money is what makes an offer: without it the panel would not open.
     if (!offering())

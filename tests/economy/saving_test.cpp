@@ -149,6 +149,31 @@ TEST_F(Saving, OfflineIncomeThatIsNotCollectedIsNotLostAndNotPaidTwice) {
     EXPECT_FALSE(offers_offline_income());
 }
 
+TEST_F(Saving, ADamagedOfferIsReadAsTheNearestOneThatTheGameCouldHaveStored) {
+    const std::tuple<std::string, std::string, std::array<double, 3>> cases[]{
+        {R"({"seconds": 12.7, "plain": [100]})", "12 sec \n00:00:12", {100, 150, 100}},
+        {R"({"seconds": 1e308, "plain": [100]})", "315537897599 sec \n3652058.23:59:59", {100, 150, 100}},
+        {R"({"seconds": -5, "plain": [-1, 7, 7], "doubled": [5]})", "0 sec \n00:00:00", {5, 0, 0}},
+        {R"({"seconds": 100, "plain": [100, 1, 2, 3], "doubled": [1, 2, "much"]})",
+         "100 sec \n00:01:40",
+         {101, 152, 100}},
+        {R"({"seconds": 100, "plain": [0, 500, 500], "doubled": {}})", "", {0, 0, 0}},
+        {"[100]", "", {0, 0, 0}},
+    };
+    for (const auto& [offer, time, paid] : cases) {
+        play({{"sv", R"({"allCoinBonusSV": 10, "dateSV": [2026, 3, 1, 12, 0, 0]})"}, {"OfflineOffer", offer}},
+             {.now = engine::DateTime{2026, 3, 1, 12, 0, 30}});
+        wait(1.1);
+        ASSERT_EQ(offers_offline_income(), !time.empty()) << offer;
+        if (!time.empty()) {
+            EXPECT_TRUE(shows(time)) << offer;
+            expect_tidy_screen();
+            press("MoneyProgress.GetOfflineBonus");
+        }
+        EXPECT_THAT(balances(), testing::Pointwise(testing::DoubleNear(1e-9), paid)) << offer;
+    }
+}
+
 TEST_F(Saving, AnOfferLeftOpenWhilePlayingIsNotPaidAgainAfterAQuitOrACrash) {
     for (const bool crash : {false, true}) {
         return_after(36'000, R"(, "allCoinSV": [10, 10, 10])");
