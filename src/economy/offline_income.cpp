@@ -57,7 +57,7 @@ void MoneyProgress::OfflinesMetods() {
     const double gold = minutes * quanityMoreKeyes * knowledge->gold_Offline_ValueNow / 100 / goldReawrdCoef;
     const double knowledge_per_batch = knowledge->totalAllKnowledge / knowledge->rewardBonus;
     const Amounts earned{seconds * allCoinBonus, gold, minutes * knowledge_per_batch * know_Offline_ValueNow / 100};
-    offered_seconds_ = engine::finite(offered_seconds_ + seconds);
+    offered_seconds_ = std::min(offered_seconds_ + seconds, longest_absence);
     for (std::size_t i = 0; i < earned.size(); ++i)
         plain_offer_[i] = engine::finite(plain_offer_[i] + earned[i]);
     total_offer();
