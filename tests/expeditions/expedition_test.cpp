@@ -183,18 +183,35 @@ TEST_F(Expedition, AClearedFieldLeavesOneChestWhichMayBeOpenedInAnotherRegion) {
     EXPECT_FALSE(offers("StartPanWallet.OpenWalletInsert"));
 }
 
-TEST_F(Expedition, PouchesAndChestsHoldTheirWholeRanges) {
-    visit(europe, 0);
-    const ManagerDigger& run = the<ManagerDigger>();
-    for (const auto& [sign, least, most] : {std::tuple{run.walettStart, 5, 14}, {run.chestStart, 20, 50}}) {
-        std::set<int> sizes;
-        for (int opening = 0; opening < 300; ++opening) {
-            sign->StartParticles();
-            sign->OpenWalletInsert();
-            sizes.insert(static_cast<int>(sign->walletPanel->allFindercoins.size()));
-            press("Wallet.TakeCoins");
+TEST_F(Expedition, PendingPouchesAndChestsHoldTheirWholeRangesTogether) {
+    const struct {
+        bool chest;
+        int finds, least, most;
+        bool small;  ///< So few sizes that 300 openings draw both ends.
+    } cases[] = {
+        {false, 1, 5, 14, true},   {false, 3, 15, 44, true},  {true, 1, 20, 50, true},
+        {true, 2, 40, 100, false}, {true, 3, 60, 150, false}, {true, 5, 100, 250, false},
+    };
+    for (const std::uint64_t seed : {1, 2}) {
+        visit(europe, 0, {}, {.seed = seed});
+        const ManagerDigger& run = the<ManagerDigger>();
+        for (const auto& [chest, finds, least, most, small] : cases) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << finds << (chest ? " chests" : " pouches"));
+            StartPanWallet& sign = chest ? *run.chestStart : *run.walettStart;
+            std::set<int> sizes;
+            for (int opening = 0; opening < 300; ++opening) {
+                for (int find = 0; find < finds; ++find)
+                    sign.StartParticles();
+                press("StartPanWallet.OpenWalletInsert");
+                sizes.insert(static_cast<int>(sign.walletPanel->allFindercoins.size()));
+                press("Wallet.TakeCoins");
+            }
+            EXPECT_GE(*sizes.begin(), least);
+            EXPECT_LE(*sizes.rbegin(), most);
+            if (small) {
+                EXPECT_EQ(std::pair(*sizes.begin(), *sizes.rbegin()), std::pair(least, most));
+            }
         }
-        EXPECT_EQ(std::pair(*sizes.begin(), *sizes.rbegin()), std::pair(least, most));
     }
 }
 
