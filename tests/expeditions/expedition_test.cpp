@@ -5,6 +5,8 @@
 #include "economy/knowledge.hpp"
 #include "economy/statistics.hpp"
 #include "economy/wallet.hpp"
+#include "engine/object.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "expeditions/buyer.hpp"
@@ -16,6 +18,9 @@
 #include "expeditions/run.hpp"
 #include "expeditions/skills.hpp"
 
+#include <fmt/format.h>
+
+#include <map>
 #include <set>
 
 namespace {
@@ -29,6 +34,10 @@ constexpr std::string_view europe = "ChCountry.ChoosenEurope";
 /// The first region with one kind to go, which is held but undiscovered.
 const std::string nearly_complete = R"({"allcoinsProbaSaveDg": [1,0,0,0,0,0,0],
     "allcoinsProba_bool": [false,true,true,true,true,true,true], "maxQuanityCoins_bool": [6,0,0,0,0]})";
+
+/// Three coins of a kind priced 10 and one priced 36, in the first region: an offer of 66.
+const std::string four_coins_held = R"({"allcoinsProbaSaveDg": [3,0,0,0,1,0,0],
+    "allcoinsProba_bool": [true,false,false,false,true,false,false]})";
 
 template <class T>
 T& the() {
@@ -250,7 +259,6 @@ TEST_F(Expedition, TheBuyersOfferIsDoubledOnceAndASaleKeepsTheDiscoveries) {
     EXPECT_TRUE(shows("41"));
     press("OpenDiger.OpenSalertPan");
     press("Saler.CallReward");
-    press_times(2, "OpenDiger.OpenSalertPan");
     EXPECT_FALSE(enabled("Saler.CallReward") || enabled("OpenDiger.ClosedSalerPan"));
     press("Saler.SellAllCoins");
     EXPECT_EQ(MoneyCounter::allKeyes, 150);
@@ -258,6 +266,87 @@ TEST_F(Expedition, TheBuyersOfferIsDoubledOnceAndASaleKeepsTheDiscoveries) {
     enter(first_region);
     EXPECT_EQ(caption("OpenDiger.OpenSalertPan"), "0|0");
     EXPECT_TRUE(shows("2/7"));
+}
+
+TEST_F(Expedition, ADoubledOfferWaitsForItsSaleWhateverElseIsPressed) {
+    const auto double_the_offer = [this] {
+        visit(first_region, 1000, {{"svg", four_coins_held}});
+        press("OpenDiger.OpenSalertPan");
+        press("Saler.CallReward");
+    };
+    double_the_offer();
+    const std::string_view ways_away[] = {"OpenDiger.ClosedSalerPan", "OpenDiger.OpenSalertPan",
+                                          "OpenDiger.OpenPlayersSkilsPan", "OpenDiger.OpenLearnAboutGamePan", leave};
+    for (const std::string_view away : ways_away)
+        EXPECT_FALSE(enabled(away)) << away;
+
+    // Every other handler that comes within reach is pressed once, each after the presses that first led to it.
+    using Route = std::vector<std::string>;
+    std::set<std::string> pressed{"Saler.SellAllCoins"};
+    std::map<std::string, Route> unpressed;
+    const auto expect_doubled = [](const Route& route) {
+        EXPECT_TRUE(the<OpenDiger>().salerPanClass->active() && the<Saler>().goldCount == 132)
+            << "after " << fmt::format("{}", fmt::join(route, ", "));
+    };
+    for (Route route;;) {
+        for (const std::string& handler : route)
+            press(handler);
+        expect_doubled(route);
+        for (bool moved = true; moved;) {
+            moved = false;
+            const std::vector<engine::Object*> reach = within_reach();
+            for (const engine::Object* control : reach)
+                unpressed.try_emplace(control->control()->handler.name(), route);
+            // From the last, so that a panel's close button, in its header, comes after what the panel holds.
+            for (auto control = reach.rbegin(); control != reach.rend() && !moved; ++control) {
+                const std::string handler = (*control)->control()->handler.name();
+                moved = pressed.insert(handler).second;
+                if (moved) {
+                    tap(look_at(**control));
+                    route.push_back(handler);
+                    expect_doubled(route);
+                }
+            }
+        }
+        std::erase_if(unpressed, [&](const auto& seen) { return pressed.contains(seen.first); });
+        if (unpressed.empty() || HasFailure())
+            break;
+        const auto [handler, way] = *unpressed.begin();
+        route = way;
+        route.push_back(handler);
+        pressed.insert(handler);
+        double_the_offer();
+    }
+    EXPECT_TRUE(pressed.contains("Worker.ReleaseWorker") && pressed.contains("OpenDiger.ClosedArcheologistPan"));
+
+    double_the_offer();
+    press("Saler.SellAllCoins");
+    EXPECT_EQ(MoneyCounter::allKeyes, 1132);
+    press("OpenDiger.OpenSalertPan");
+    for (const std::string_view away : ways_away)
+        EXPECT_TRUE(enabled(away)) << away;
+}
+
+TEST_F(Expedition, AGameEndedBeforeTheSaleOffersTheSameCoinsUndoubled) {
+    for (const bool quits : {true, false}) {
+        SCOPED_TRACE(quits ? "quit" : "killed");
+        visit(first_region, 0, {{"svg", four_coins_held}});
+        press("OpenDiger.OpenSalertPan");
+        press("Saler.CallReward");
+        if (quits) {
+            quit();
+        } else {
+            the<MoneyProgress>().SaveM();
+            kill();
+        }
+        reopen();
+        enter(first_region);
+        EXPECT_EQ(caption("OpenDiger.OpenSalertPan"), "4|66");
+        press("OpenDiger.OpenSalertPan");
+        press("Saler.CallReward");
+        press("Saler.SellAllCoins");
+        EXPECT_EQ(MoneyCounter::allKeyes, 132);
+    }
 }
 
 TEST_F(Expedition, TheLastKindCompletesTheRegionOnceAndMultipliesTheIncome) {
