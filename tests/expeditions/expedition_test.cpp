@@ -5,6 +5,8 @@
 #include "economy/knowledge.hpp"
 #include "economy/statistics.hpp"
 #include "economy/wallet.hpp"
+#include "engine/application.hpp"
+#include "engine/numbers.hpp"
 #include "engine/object.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
@@ -221,6 +223,46 @@ TEST_F(Expedition, PendingPouchesAndChestsHoldTheirWholeRangesTogether) {
                 EXPECT_EQ(std::pair(*sizes.begin(), *sizes.rbegin()), std::pair(least, most));
             }
         }
+    }
+}
+
+TEST_F(Expedition, TheBlowsThrowTheirDebrisOnlyWithinTheFrameOfTheField) {
+    visit(first_region, 5, {{"svPlPr", R"({"strenght": 150, "chanceCoin": 0})"}});
+    press(rent);
+    const engine::Object& site = *the<ArchField>().object().parent();
+    const std::vector<Element> shown = screen();
+    const auto framed =
+        std::ranges::find_if(shown, [&](const Element& element) { return element.object.get() == &site; });
+    ASSERT_NE(framed, shown.end());
+    const engine::Rect frame = framed->rect;
+    const auto [width, height] = device.screen;
+    const auto painted = [&](bool at_rest) {
+        auto surface = device.cairo.create_pixels(engine::to_int(width), engine::to_int(height));
+        application().repaint_all();
+        if (at_rest)
+            application().paint_still(*surface);
+        else
+            application().paint(*surface);
+        return std::vector(surface->pixels().begin(), surface->pixels().end());
+    };
+    // Each blow breaks a layer of the next block, the outer ones too.
+    for (int blow = 0; blow < 6; ++blow) {
+        press(dig);
+        for (const double moment : {0.1, 0.15, 0.15}) {
+            wait(moment);
+            const std::vector<std::uint32_t> flying = painted(false);
+            const std::vector<std::uint32_t> still = painted(true);
+            int outside = 0;
+            for (int y = engine::to_int(frame.y) - 10; y < engine::to_int(frame.bottom()) + 10; ++y)
+                for (int x = engine::to_int(frame.x) - 10; x < engine::to_int(frame.right()) + 10; ++x) {
+                    const auto at = static_cast<std::size_t>(y * engine::to_int(width) + x);
+                    const engine::Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+                    if (!frame.contains(centre) && flying.at(at) != still.at(at))
+                        ++outside;
+                }
+            EXPECT_EQ(outside, 0) << "blow " << blow << ", " << moment;
+        }
+        wait(1);
     }
 }
 
