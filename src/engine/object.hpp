@@ -99,6 +99,7 @@ public:
     float rotation = 0;              ///< Degrees, anticlockwise.
     Motion entrance = Motion::None;  ///< Played whenever it is activated.
     bool blocks_input = false;       ///< A finger on it reaches nothing behind it.
+    bool clips = false;              ///< What lies in it is painted only within its padding.
 
 private:
     friend class World;

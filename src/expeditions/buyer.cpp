@@ -79,4 +79,6 @@ void SalerPanel::RerfeshRewardData() const {
     coins_text->set_text(std::to_string(saler->coinsCount));
     rwrdBttn->interactable = !saler->doubled && RewardADS::SecondBlockRwISLoad();
     closeBttn->interactable = !saler->doubled;
+    for (const engine::Link<engine::Button>& exit : exits)
+        exit->interactable = !saler->doubled;
 }

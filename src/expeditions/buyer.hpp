@@ -2,6 +2,8 @@
 
 #include "engine/component.hpp"
 
+#include <vector>
+
 namespace engine {
 class Button;
 class Text;
@@ -50,11 +52,14 @@ private:
     engine::Single<UpData> upData;
 };
 
-/// The sale panel. Once the offer has been doubled, its close button waits for the sale.
+/// The sale panel. Once the offer has been doubled, every way off it waits for the sale: leaving it would let the
+/// offer be made anew, undoubled, and doubled again.
 class SalerPanel : public engine::Component {
 public:
     engine::Link<engine::Text> text, coins_text;
     engine::Link<engine::Button> rwrdBttn, closeBttn;
+    /// The other buttons that hide the panel or lead away from it.
+    std::vector<engine::Link<engine::Button>> exits;
 
     void RerfeshRewardData() const;
 

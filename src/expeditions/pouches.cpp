@@ -10,7 +10,8 @@
 
 void Wallet::on_enable() {
     const double finds = std::exchange(quanityFind, 0);
-    const int nowCoins = engine::random_int(engine::to_int(finds * minCoin), engine::to_int(finds * maxCoin));
+    const double limit = finds * maxCoin + (top_ == Most::Included ? 1 : 0);  // The draw's own top is excluded.
+    const int nowCoins = engine::random_int(engine::to_int(finds * minCoin), engine::to_int(limit));
     allFindercoins.resize(static_cast<std::size_t>(nowCoins));
     managerDigger->IdentifyFoundCoins(*this);
 

@@ -16,8 +16,12 @@ class ManagerDigger;
 /// is shown, and reach the grid and the buyer when they are taken.
 class Wallet : public engine::Component {
 public:
-    /// Each find holds from `least` coins up to, but without, `limit`.
-    Wallet(int least, int limit) : minCoin(least), maxCoin(limit) {}
+    /// Whether the pending finds can hold `most` coins for each. Without it, one holds up to `most` - 1 coins, and
+    /// two together up to 2 × `most` - 1.
+    enum class Most : bool { Excluded, Included };
+
+    /// The pending finds hold together from `least` coins for each up to `most` for each.
+    Wallet(int least, int most, Most top) : minCoin(least), maxCoin(most), top_(top) {}
 
     int quanityFind = 0;              ///< Pending finds.
     std::vector<int> allFindercoins;  ///< The kind of each coin in this opening.
@@ -34,6 +38,7 @@ private:
     engine::Single<ManagerDigger> managerDigger;
     int minCoin;
     int maxCoin;
+    Most top_;
 };
 
 /// The sign that pouches, or chests, are waiting. It stays until it is tapped.

@@ -5,6 +5,10 @@
 #include "economy/knowledge.hpp"
 #include "economy/statistics.hpp"
 #include "economy/wallet.hpp"
+#include "engine/application.hpp"
+#include "engine/numbers.hpp"
+#include "engine/object.hpp"
+#include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "expeditions/buyer.hpp"
@@ -16,6 +20,9 @@
 #include "expeditions/run.hpp"
 #include "expeditions/skills.hpp"
 
+#include <fmt/format.h>
+
+#include <map>
 #include <set>
 
 namespace {
@@ -29,6 +36,10 @@ constexpr std::string_view europe = "ChCountry.ChoosenEurope";
 /// The first region with one kind to go, which is held but undiscovered.
 const std::string nearly_complete = R"({"allcoinsProbaSaveDg": [1,0,0,0,0,0,0],
     "allcoinsProba_bool": [false,true,true,true,true,true,true], "maxQuanityCoins_bool": [6,0,0,0,0]})";
+
+/// Three coins of a kind priced 10 and one priced 36, in the first region: an offer of 66.
+const std::string four_coins_held = R"({"allcoinsProbaSaveDg": [3,0,0,0,1,0,0],
+    "allcoinsProba_bool": [true,false,false,false,true,false,false]})";
 
 template <class T>
 T& the() {
@@ -183,18 +194,75 @@ TEST_F(Expedition, AClearedFieldLeavesOneChestWhichMayBeOpenedInAnotherRegion) {
     EXPECT_FALSE(offers("StartPanWallet.OpenWalletInsert"));
 }
 
-TEST_F(Expedition, PouchesAndChestsHoldTheirWholeRanges) {
-    visit(europe, 0);
-    const ManagerDigger& run = the<ManagerDigger>();
-    for (const auto& [sign, least, most] : {std::tuple{run.walettStart, 5, 14}, {run.chestStart, 20, 50}}) {
-        std::set<int> sizes;
-        for (int opening = 0; opening < 300; ++opening) {
-            sign->StartParticles();
-            sign->OpenWalletInsert();
-            sizes.insert(static_cast<int>(sign->walletPanel->allFindercoins.size()));
-            press("Wallet.TakeCoins");
+TEST_F(Expedition, PendingPouchesAndChestsHoldTheirWholeRangesTogether) {
+    const struct {
+        bool chest;
+        int finds, least, most;
+        bool small;  ///< So few sizes that 300 openings draw both ends.
+    } cases[] = {
+        {false, 1, 5, 14, true},   {false, 3, 15, 44, true},  {true, 1, 20, 50, true},
+        {true, 2, 40, 100, false}, {true, 3, 60, 150, false}, {true, 5, 100, 250, false},
+    };
+    for (const std::uint64_t seed : {1, 2}) {
+        visit(europe, 0, {}, {.seed = seed});
+        const ManagerDigger& run = the<ManagerDigger>();
+        for (const auto& [chest, finds, least, most, small] : cases) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << finds << (chest ? " chests" : " pouches"));
+            StartPanWallet& sign = chest ? *run.chestStart : *run.walettStart;
+            std::set<int> sizes;
+            for (int opening = 0; opening < 300; ++opening) {
+                for (int find = 0; find < finds; ++find)
+                    sign.StartParticles();
+                press("StartPanWallet.OpenWalletInsert");
+                sizes.insert(static_cast<int>(sign.walletPanel->allFindercoins.size()));
+                press("Wallet.TakeCoins");
+            }
+            EXPECT_GE(*sizes.begin(), least);
+            EXPECT_LE(*sizes.rbegin(), most);
+            if (small) {
+                EXPECT_EQ(std::pair(*sizes.begin(), *sizes.rbegin()), std::pair(least, most));
+            }
         }
-        EXPECT_EQ(std::pair(*sizes.begin(), *sizes.rbegin()), std::pair(least, most));
+    }
+}
+
+TEST_F(Expedition, TheBlowsThrowTheirDebrisOnlyWithinTheFrameOfTheField) {
+    visit(first_region, 5, {{"svPlPr", R"({"strenght": 150, "chanceCoin": 0})"}});
+    press(rent);
+    const engine::Object& site = *the<ArchField>().object().parent();
+    const std::vector<Element> shown = screen();
+    const auto framed =
+        std::ranges::find_if(shown, [&](const Element& element) { return element.object.get() == &site; });
+    ASSERT_NE(framed, shown.end());
+    const engine::Rect frame = framed->rect;
+    const auto [width, height] = device.screen;
+    const auto painted = [&](bool at_rest) {
+        auto surface = device.cairo.create_pixels(engine::to_int(width), engine::to_int(height));
+        application().repaint_all();
+        if (at_rest)
+            application().paint_still(*surface);
+        else
+            application().paint(*surface);
+        return std::vector(surface->pixels().begin(), surface->pixels().end());
+    };
+    // Each blow breaks a layer of the next block, the outer ones too.
+    for (int blow = 0; blow < 6; ++blow) {
+        press(dig);
+        for (const double moment : {0.1, 0.15, 0.15}) {
+            wait(moment);
+            const std::vector<std::uint32_t> flying = painted(false);
+            const std::vector<std::uint32_t> still = painted(true);
+            int outside = 0;
+            for (int y = engine::to_int(frame.y) - 10; y < engine::to_int(frame.bottom()) + 10; ++y)
+                for (int x = engine::to_int(frame.x) - 10; x < engine::to_int(frame.right()) + 10; ++x) {
+                    const auto at = static_cast<std::size_t>(y * engine::to_int(width) + x);
+                    const engine::Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+                    if (!frame.contains(centre) && flying.at(at) != still.at(at))
+                        ++outside;
+                }
+            EXPECT_EQ(outside, 0) << "blow " << blow << ", " << moment;
+        }
+        wait(1);
     }
 }
 
@@ -233,7 +301,6 @@ TEST_F(Expedition, TheBuyersOfferIsDoubledOnceAndASaleKeepsTheDiscoveries) {
     EXPECT_TRUE(shows("41"));
     press("OpenDiger.OpenSalertPan");
     press("Saler.CallReward");
-    press_times(2, "OpenDiger.OpenSalertPan");
     EXPECT_FALSE(enabled("Saler.CallReward") || enabled("OpenDiger.ClosedSalerPan"));
     press("Saler.SellAllCoins");
     EXPECT_EQ(MoneyCounter::allKeyes, 150);
@@ -241,6 +308,87 @@ TEST_F(Expedition, TheBuyersOfferIsDoubledOnceAndASaleKeepsTheDiscoveries) {
     enter(first_region);
     EXPECT_EQ(caption("OpenDiger.OpenSalertPan"), "0|0");
     EXPECT_TRUE(shows("2/7"));
+}
+
+TEST_F(Expedition, ADoubledOfferWaitsForItsSaleWhateverElseIsPressed) {
+    const auto double_the_offer = [this] {
+        visit(first_region, 1000, {{"svg", four_coins_held}});
+        press("OpenDiger.OpenSalertPan");
+        press("Saler.CallReward");
+    };
+    double_the_offer();
+    const std::string_view ways_away[] = {"OpenDiger.ClosedSalerPan", "OpenDiger.OpenSalertPan",
+                                          "OpenDiger.OpenPlayersSkilsPan", "OpenDiger.OpenLearnAboutGamePan", leave};
+    for (const std::string_view away : ways_away)
+        EXPECT_FALSE(enabled(away)) << away;
+
+    // Every other handler that comes within reach is pressed once, each after the presses that first led to it.
+    using Route = std::vector<std::string>;
+    std::set<std::string> pressed{"Saler.SellAllCoins"};
+    std::map<std::string, Route> unpressed;
+    const auto expect_doubled = [](const Route& route) {
+        EXPECT_TRUE(the<OpenDiger>().salerPanClass->active() && the<Saler>().goldCount == 132)
+            << "after " << fmt::format("{}", fmt::join(route, ", "));
+    };
+    for (Route route;;) {
+        for (const std::string& handler : route)
+            press(handler);
+        expect_doubled(route);
+        for (bool moved = true; moved;) {
+            moved = false;
+            const std::vector<engine::Object*> reach = within_reach();
+            for (const engine::Object* control : reach)
+                unpressed.try_emplace(control->control()->handler.name(), route);
+            // From the last, so that a panel's close button, in its header, comes after what the panel holds.
+            for (auto control = reach.rbegin(); control != reach.rend() && !moved; ++control) {
+                const std::string handler = (*control)->control()->handler.name();
+                moved = pressed.insert(handler).second;
+                if (moved) {
+                    tap(look_at(**control));
+                    route.push_back(handler);
+                    expect_doubled(route);
+                }
+            }
+        }
+        std::erase_if(unpressed, [&](const auto& seen) { return pressed.contains(seen.first); });
+        if (unpressed.empty() || HasFailure())
+            break;
+        const auto [handler, way] = *unpressed.begin();
+        route = way;
+        route.push_back(handler);
+        pressed.insert(handler);
+        double_the_offer();
+    }
+    EXPECT_TRUE(pressed.contains("Worker.ReleaseWorker") && pressed.contains("OpenDiger.ClosedArcheologistPan"));
+
+    double_the_offer();
+    press("Saler.SellAllCoins");
+    EXPECT_EQ(MoneyCounter::allKeyes, 1132);
+    press("OpenDiger.OpenSalertPan");
+    for (const std::string_view away : ways_away)
+        EXPECT_TRUE(enabled(away)) << away;
+}
+
+TEST_F(Expedition, AGameEndedBeforeTheSaleOffersTheSameCoinsUndoubled) {
+    for (const bool quits : {true, false}) {
+        SCOPED_TRACE(quits ? "quit" : "killed");
+        visit(first_region, 0, {{"svg", four_coins_held}});
+        press("OpenDiger.OpenSalertPan");
+        press("Saler.CallReward");
+        if (quits) {
+            quit();
+        } else {
+            the<MoneyProgress>().SaveM();
+            kill();
+        }
+        reopen();
+        enter(first_region);
+        EXPECT_EQ(caption("OpenDiger.OpenSalertPan"), "4|66");
+        press("OpenDiger.OpenSalertPan");
+        press("Saler.CallReward");
+        press("Saler.SellAllCoins");
+        EXPECT_EQ(MoneyCounter::allKeyes, 132);
+    }
 }
 
 TEST_F(Expedition, TheLastKindCompletesTheRegionOnceAndMultipliesTheIncome) {

@@ -125,6 +125,8 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
     if (object.layout().flow == Flow::Scroll) {
         around.clip = around.clip.intersection(outer_pixels(shown.to_screen.bounds(state.box)));
         around.list = &object;
+    } else if (object.clips) {
+        around.clip = around.clip.intersection(outer_pixels(shown.to_screen.bounds(content_box(object))));
     }
     for (const auto& child : object.children())
         if (child->active())

@@ -50,8 +50,9 @@ Widget books_dialog() {
         .bind(the<ArchField>().bookRewPan);
 }
 
-Widget opening_dialog(StartPanWallet& sign, std::string_view id, const TextTable& caption, int least, int limit) {
-    auto& opening = make<Wallet>(least, limit);
+Widget opening_dialog(StartPanWallet& sign, std::string_view id, const TextTable& caption, int least, int most,
+                      Wallet::Most top) {
+    auto& opening = make<Wallet>(least, most, top);
     sign.walletPanel = opening;
     opening.slotPrefab = []() -> CoinDigger& { return *coin_cell(text::value).height(172).object().get<CoinDigger>(); };
     return dialog({
@@ -114,8 +115,9 @@ Widgets expedition_dialogs() {
     return {
         jars_dialog(),
         books_dialog(),
-        opening_dialog(*run.walettStart, "dig/pouch", TranslateData::pouches_opened, 5, 15),
-        opening_dialog(*run.chestStart, "dig/chest", TranslateData::chests_opened, 20, 51),
+        opening_dialog(*run.walettStart, "dig/pouch", TranslateData::pouches_opened, 5, 15, Wallet::Most::Excluded),
+        // A chest holds 20 to 50 coins, as the panel of finds tells; two hold 40 to 100.
+        opening_dialog(*run.chestStart, "dig/chest", TranslateData::chests_opened, 20, 50, Wallet::Most::Included),
         result_dialog(),
         completion_dialog(),
     };

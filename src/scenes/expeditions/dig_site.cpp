@@ -168,7 +168,12 @@ Widget hire_button(const Widget& sign, Link<Text>& price, const Handler& handler
 Widget dig_site() {
     const Widget surface = stack({rent_view(), countdown()}).padding(inset);
     const Widget scenery = Widget().with<Image>().bind(the<RentLand>().landTxt.image);
-    return column({stack({scenery, surface}), dig_field().grow()}).gap(0).padding(4).with<Image>(theme::shape::site);
+    // The blows' chips, the debris and the sparks of a find stay within the frame.
+    return column({stack({scenery, surface}), dig_field().grow()})
+        .gap(0)
+        .padding(4)
+        .with<Image>(theme::shape::site)
+        .clipped();
 }
 
 Widget supplies() {

@@ -25,6 +25,11 @@ Widget help_button() {
     return widget.with(hint);
 }
 
+/// The buyer's doubled offer waits for its sale; these would lead away from it.
+Widget leads_away(const Widget& control) {
+    return control.bind(the<SalerPanel>().exits.emplace_back());
+}
+
 Widget title_row() {
     auto& panels = the<OpenDiger>();
     auto& grid = the<FrontCountry>();
@@ -33,12 +38,12 @@ Widget title_row() {
         label(grid.allCoinToFidnTxt, text::gain).height(42),
     });
     return row({
-                   help_button(),
-                   round_button("icon/upgrade", HANDLER(panels, OpenPlayersSkilsPan)),
+                   leads_away(help_button()),
+                   leads_away(round_button("icon/upgrade", HANDLER(panels, OpenPlayersSkilsPan))),
                    picture(grid.countryImage, theme::touch),
                    names.gap(0).grow(),
                    round_button("icon/coins-pile", HANDLER(panels, OpenStoragePan)),
-                   round_button("glyph/close", HANDLER(the<ButtonUpgrade>(), CloseAustraliaDig)),
+                   leads_away(round_button("glyph/close", HANDLER(the<ButtonUpgrade>(), CloseAustraliaDig))),
                })
         .gap(band_gap);
 }
@@ -49,8 +54,8 @@ Widget buyer_button() {
         row({picture("dig/coins/1", 40), label(buyer.coinsCountTxt, text::small_value)}).gap(theme::small_gap),
         amount(Currency::Gold, buyer.goldTxt, text::value),
     });
-    return button(row({picture("dig/buyer", 84), offer.gap(0).grow()}).gap(theme::small_gap),
-                  HANDLER(the<OpenDiger>(), OpenSalertPan), Look::Quiet)
+    return leads_away(button(row({picture("dig/buyer", 84), offer.gap(0).grow()}).gap(theme::small_gap),
+                             HANDLER(the<OpenDiger>(), OpenSalertPan), Look::Quiet))
         .height(theme::supplies_height);
 }
 
@@ -73,6 +78,7 @@ void build_expedition_screen(Stage& stage) {
     auto& jars = make<Mana>();
     auto& panels = make<OpenDiger>();
     auto& grid = make<FrontCountry>();
+    make<SalerPanel>();
     run.workers = {make<Digger>(), make<TreasureHunter>(), make<Archeologist>()};
 
     const Widget sheet = panel({

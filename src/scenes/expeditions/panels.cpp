@@ -31,7 +31,7 @@ Widget sale_panel() {
     auto& panels = the<OpenDiger>();
     auto& words = the<Language>();
     auto& buyer = the<Saler>();
-    auto& sale = make<SalerPanel>();
+    auto& sale = the<SalerPanel>();
     const Widget widget =
         sheet(label(words.saler_D, text::title), HANDLER(panels, ClosedSalerPan),
               {

@@ -91,6 +91,11 @@ Widget Widget::hidden() const {
     return *this;
 }
 
+Widget Widget::clipped() const {
+    object_->clips = true;
+    return *this;
+}
+
 Widget Widget::entrance(engine::Motion motion) const {
     object_->entrance = motion;
     return *this;

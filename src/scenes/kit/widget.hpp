@@ -42,6 +42,8 @@ public:
     /// Stands that far from its place; y points up.
     Widget shifted(float x, float y) const;
     Widget hidden() const;
+    /// What lies in it, particles too, is painted only within its padding.
+    Widget clipped() const;
     Widget entrance(engine::Motion motion) const;
     Widget tag(std::string_view literal) const;
 
