@@ -11,6 +11,7 @@ class Text;
 class AllDiggerCoins;
 class FrontCountry;
 class NowCountry;
+class OpenDiger;
 class RewardADS;
 class SalerPanel;
 class UpData;
@@ -29,7 +30,7 @@ public:
     bool doubled = false;
     engine::Link<engine::Text> coinsCountTxt, goldTxt;
 
-    /// Makes the offer anew from what is held, rounding once; a doubling is gone.
+    /// Makes the offer anew from what is held, rounding once. A doubling stays until the coins are sold.
     void CalculateData();
     /// Adds one coin of a kind to the offer and to the tally, rounding it by itself.
     void AddOneCoinCost(int num);
@@ -38,15 +39,22 @@ public:
     /// Doubles the offer, once.
     void SellAllCoinsBeforeReward();
     static void ResetOneExpeditionData();
+    /// Stores the doubled offers that wait for their sale, with the found coins, so that a game ended before the sale
+    /// neither loses a doubling nor lets it be asked for again.
+    void save_doubled_offers() const;
 
 private:
-    void on_create() override { ResetOneExpeditionData(); }
+    void on_create() override;
     void ResetData();
     void draw() const;
+
+    /// The doubled offer of each region that waits for its sale, in gold bars; 0 where there is none.
+    std::vector<int> doubled_offers_;
 
     engine::Single<AllDiggerCoins> allDiggerCoins;
     engine::Single<FrontCountry> frontCountry;
     engine::Single<NowCountry> nowCountry;
+    engine::Single<OpenDiger> openDiger;
     engine::Single<RewardADS> rewardADS;
     engine::Single<SalerPanel> salerPanel;
     engine::Single<UpData> upData;

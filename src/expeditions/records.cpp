@@ -4,6 +4,7 @@
 #include "engine/numbers.hpp"
 #include "engine/record.hpp"
 #include "engine/settings.hpp"
+#include "expeditions/buyer.hpp"
 #include "expeditions/energy.hpp"
 #include "expeditions/found_coins.hpp"
 #include "expeditions/run.hpp"
@@ -106,6 +107,7 @@ void SaveDigger::on_pause(bool paused) {
 
 void SaveDigger::SaveDgData() {
     engine::save_record(found_coins_key, found_coins().fields());
+    saler->save_doubled_offers();
 }
 
 void SaveDigger::LoadDgData() {

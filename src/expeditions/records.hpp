@@ -6,11 +6,13 @@ class AllDiggerCoins;
 class Archeologist;
 class Digger;
 class PlayerWorker;
+class Saler;
 class TreasureHunter;
 class UpData;
 
 /// Owns the three records of the expeditions: the found coins with the hired workers, the player's skills and the
-/// manager's. Nothing of a running expedition is stored. Loading a record that is absent changes nothing.
+/// manager's; the buyer's doubled offers are stored with the found coins. Nothing of a running expedition is stored.
+/// Loading a record that is absent changes nothing.
 class SaveDigger : public engine::Component {
 public:
     static constexpr std::string_view found_coins_key = "svg";
@@ -39,6 +41,7 @@ private:
 
     engine::Single<AllDiggerCoins> allDiggerCoins;
     engine::Single<PlayerWorker> playerWorker;
+    engine::Single<Saler> saler;
     engine::Single<UpData> upData;
     engine::Single<Digger> digger;
     engine::Single<TreasureHunter> treasureHunter;

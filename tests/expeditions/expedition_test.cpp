@@ -369,25 +369,59 @@ TEST_F(Expedition, ADoubledOfferWaitsForItsSaleWhateverElseIsPressed) {
         EXPECT_TRUE(enabled(away)) << away;
 }
 
-TEST_F(Expedition, AGameEndedBeforeTheSaleOffersTheSameCoinsUndoubled) {
+TEST_F(Expedition, ADoubledOfferOutlastsTheGameUntilItsSale) {
     for (const bool quits : {true, false}) {
-        SCOPED_TRACE(quits ? "quit" : "killed");
+        SCOPED_TRACE(quits ? "quit" : "killed after an autosave");
         visit(first_region, 0, {{"svg", four_coins_held}});
         press("OpenDiger.OpenSalertPan");
         press("Saler.CallReward");
         if (quits) {
             quit();
         } else {
-            the<MoneyProgress>().SaveM();
+            wait(181);
             kill();
         }
         reopen();
-        enter(first_region);
-        EXPECT_EQ(caption("OpenDiger.OpenSalertPan"), "4|66");
-        press("OpenDiger.OpenSalertPan");
-        press("Saler.CallReward");
+        // Another region first, whose offer is its own.
+        enter(europe);
+        EXPECT_EQ(caption("OpenDiger.OpenSalertPan"), "0|0");
+        press(leave);
+        press(first_region);
+        // It waits open, as it was left.
+        EXPECT_EQ(caption("OpenDiger.OpenSalertPan"), "4|132");
+        EXPECT_FALSE(enabled("Saler.CallReward") || enabled("OpenDiger.ClosedSalerPan") || enabled(leave));
+        const double gold = MoneyCounter::allKeyes;
         press("Saler.SellAllCoins");
-        EXPECT_EQ(MoneyCounter::allKeyes, 132);
+        EXPECT_EQ(MoneyCounter::allKeyes, gold + 132);
+        quit();
+        reopen();
+        enter(first_region);
+        EXPECT_EQ(caption("OpenDiger.OpenSalertPan"), "0|0");
+        press("OpenDiger.OpenSalertPan");
+        EXPECT_TRUE(enabled("Saler.CallReward") && enabled(leave));
+    }
+}
+
+TEST_F(Expedition, AStoredDoubledOfferIsNoMoreThanItsCoinsDoubled) {
+    const struct {
+        std::string offers, svg;
+        std::string_view caption;
+        bool doubled;
+    } cases[]{
+        {"[1000000, 0, 0, 0, 0]", four_coins_held, "4|132", true},
+        {"[100, 0, 0, 0, 0]", four_coins_held, "4|100", true},
+        {"[10, 0, 0, 0, 0]", four_coins_held, "4|66", true},
+        {"[100, 0, 0, 0, 0]", "{}", "0|0", false},
+        {"[-5, 100]", four_coins_held, "4|66", false},
+        {"7", four_coins_held, "4|66", false},
+    };
+    for (const auto& [offers, svg, shown, doubled] : cases) {
+        SCOPED_TRACE(offers + " with " + svg);
+        visit(first_region, 0, {{"svg", svg}, {"DoubledSale", R"({"offers": )" + offers + "}"}});
+        EXPECT_EQ(caption("OpenDiger.OpenSalertPan"), shown);
+        if (!doubled)
+            press("OpenDiger.OpenSalertPan");
+        EXPECT_EQ(enabled("Saler.CallReward"), !doubled);
     }
 }
 
