@@ -154,6 +154,19 @@ TEST_F(RendererTest, PaintsLittleForASmallChangeNothingUnderAPanelAndSeldomAtRes
     label.set_text("3");
     EXPECT_EQ(painted_area(), 0);
     EXPECT_EQ(application().frame_interval(), 1.0 / 15);
+
+    // Of a picture that a panel covers but for a strip at its side, only that strip is painted when it changes.
+    auto& coin = tile({0, -600}).add<Image>("coin/1");
+    painted_area();
+    coin.picture = "coin/2";
+    const float whole = painted_area();
+    Object& panel = child_of(canvas(), {.width = 300, .height = 400});
+    panel.position = {100, -600};
+    panel.add<Image>(solid(0));
+    painted_area();
+    coin.picture = "coin/3";
+    EXPECT_LT(painted_area(), whole / 2);
+    EXPECT_EQ(stale_pixels(), 0);
 }
 
 }  // namespace

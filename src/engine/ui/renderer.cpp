@@ -50,6 +50,28 @@ Rect outer_pixels(const Rect& rect) {
     return {x, y, std::ceil(rect.right()) - x, std::ceil(rect.bottom()) - y};
 }
 
+/// The whole pixels of `rect` that `cover` leaves, if they make a rectangle; otherwise all of `rect`.
+Rect uncovered_part(const Rect& rect, const Rect& cover) {
+    if (cover.empty())
+        return rect;
+    float left = rect.x;
+    float top = rect.y;
+    float right = rect.right();
+    float bottom = rect.bottom();
+    if (cover.y <= top && cover.bottom() >= bottom) {
+        if (cover.x <= left)
+            left = std::max(left, std::floor(cover.right()));
+        else if (cover.right() >= right)
+            right = std::min(right, std::ceil(cover.x));
+    } else if (cover.x <= left && cover.right() >= right) {
+        if (cover.y <= top)
+            top = std::max(top, std::floor(cover.bottom()));
+        else if (cover.bottom() >= bottom)
+            bottom = std::min(bottom, std::ceil(cover.y));
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Time now, bool complete) {
@@ -131,13 +153,16 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
             list(*child, state, around);
 }
 
-/// What lies under a panel need not be painted, however much it changes.
+/// What lies under a panel need not be painted, however much it changes, nor what lies under its side.
 void Renderer::drop_covered() {
     Rect cover;
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-        if (cover.contains(item->bounds))
+        if (cover.contains(item->bounds)) {
             item->graphic = nullptr;
-        else if (!item->opaque.empty() && item->opaque.area() > cover.area())
+            continue;
+        }
+        item->bounds = uncovered_part(item->bounds, cover);
+        if (!item->opaque.empty() && item->opaque.area() > cover.area())
             cover = item->opaque;
     }
     std::erase_if(items_, [](const Item& item) { return !item.graphic; });
