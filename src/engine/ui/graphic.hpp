@@ -39,6 +39,7 @@ struct PaintState {
     Time now = 0;           ///< For graphics that move by themselves.
     bool disabled = false;  ///< The button that it belongs to cannot be pressed.
     bool pressed = false;   ///< A finger is on that button.
+    bool still = false;     ///< In no motion and not faded, so that pixels painted once can stand in for it.
 };
 
 /// A component that paints in its object's rectangle, behind the object's children.

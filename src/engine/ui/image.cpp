@@ -82,11 +82,45 @@ void Image::paint(Painter& painter, PictureCache& pictures, const PaintState& st
     painter.fade(tint.a);
     if (fill_amount < 1)
         painter.clip(filled_part(state.box, fill_mode, fill_amount));
-    paint_shape(painter, state);
+    if (!paint_kept_shape(painter, pictures, state))
+        paint_shape(painter, state);
     if (const Rect box = content_box(object()); !picture.empty() && !box.empty()) {
         const Surface& raster = pictures.get(picture, box.size() * state.resolution, tint);
         painter.draw(raster, snapped(box, raster.size(), state.to_screen));
     }
+}
+
+/// Vector shapes are slow to fill, in a browser above all, so a small one at rest is painted from pixels that are kept.
+/// They are those that it would paint on the screen, shifted by whole pixels.
+bool Image::paint_kept_shape(Painter& painter, PictureCache& pictures, const PaintState& state) const {
+    constexpr float largest_side = 400;
+    const Shape& look = shape_in(state);
+    const Transform& t = state.to_screen;
+    // In layers, a faded shape would show its face through its border.
+    const bool layered = look.border_width > 0 || look.lip_height > 0;
+    if (bleeds || !state.still || t.b != 0 || t.c != 0 || (layered && color_in(state).a < 1))
+        return false;
+    const Rect pixels = t.bounds(state.box).grown(1).outer_pixels();
+    if (pixels.width > largest_side || pixels.height > largest_side)
+        return false;
+
+    const Transform shifted = Transform::translation({-pixels.x, -pixels.y}) * t;
+    std::string key("\0shape", 6);
+    const auto append = [&key](const auto&... values) {
+        (key.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...);
+    };
+    append(look.top, look.bottom, look.radius, look.border, look.border_width, look.lip, look.lip_height,
+           color_in(state), state.pressed, state.box, shifted, pixels.width, pixels.height);
+    const Surface* raster = pictures.find(key);
+    if (!raster) {
+        Surface& made = pictures.add(std::move(key), static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        const SavedState saved(made.painter());
+        made.painter().transform(shifted);
+        paint_shape(made.painter(), state);
+        raster = &made;
+    }
+    painter.draw(*raster, t.inverse().bounds(pixels));
+    return true;
 }
 
 void Image::paint_shape(Painter& painter, const PaintState& state) const {

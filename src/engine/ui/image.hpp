@@ -57,6 +57,7 @@ public:
 private:
     const Shape& shape_in(const PaintState& state) const;
     Color color_in(const PaintState& state) const;
+    bool paint_kept_shape(Painter& painter, PictureCache& pictures, const PaintState& state) const;
     void paint_shape(Painter& painter, const PaintState& state) const;
 };
 

@@ -44,12 +44,6 @@ Pose pose_of(const Object& object, Time now) {
     return {};
 }
 
-Rect outer_pixels(const Rect& rect) {
-    const float x = std::floor(rect.x);
-    const float y = std::floor(rect.y);
-    return {x, y, std::ceil(rect.right()) - x, std::ceil(rect.bottom()) - y};
-}
-
 /// The whole pixels of `rect` that `cover` leaves, if they make a rectangle; otherwise all of `rect`.
 Rect uncovered_part(const Rect& rect, const Rect& cover) {
     if (cover.empty())
@@ -131,7 +125,7 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
     shown.to_screen = scrolling * t;
     for (Graphic* graphic : object.graphics()) {
         const Rect extent = graphic->extent(shown);
-        const Rect bounds = outer_pixels(shown.to_screen.bounds(extent).grown(1)).intersection(around.clip);
+        const Rect bounds = shown.to_screen.bounds(extent).grown(1).outer_pixels().intersection(around.clip);
         if (extent.empty() || bounds.empty())
             continue;
         const Rect solid = around.opacity >= 1 && t.b == 0 ? graphic->opaque_part(shown) : Rect{};
@@ -140,12 +134,14 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
         signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, extent, around.clip, state.box,
                       around.opacity, t.a, t.b, t.d, t.e, t.f);
         graphic->sign(signature, shown);
-        items_.push_back({graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, signature.value(),
-                          around.moving || graphic->animating(state.now)});
+        const bool moving = around.moving || graphic->animating(state.now);
+        shown.still = !moving && around.opacity >= 1;
+        items_.push_back(
+            {graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, signature.value(), moving});
     }
 
     if (object.layout().flow == Flow::Scroll) {
-        around.clip = around.clip.intersection(outer_pixels(shown.to_screen.bounds(state.box)));
+        around.clip = around.clip.intersection(shown.to_screen.bounds(state.box).outer_pixels());
         around.list = &object;
     }
     for (const auto& child : object.children())
