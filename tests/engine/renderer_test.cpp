@@ -199,17 +199,18 @@ TEST_F(RendererTest, PaintsLittleForASmallChangeNothingUnderAPanelAndSeldomAtRes
     EXPECT_EQ(painted_area(), 0);
     EXPECT_EQ(application().frame_interval(), 1.0 / 15);
 
-    // Of a picture that a panel covers but for a strip at its side, only that strip is painted when it changes.
+    // Of a picture that a panel covers but for a strip at its side, only that strip is painted when it changes. The
+    // panel's border covers too.
     auto& coin = tile({0, -600}).add<Image>("coin/1");
     painted_area();
     coin.picture = "coin/2";
     const float whole = painted_area();
     Object& panel = child_of(canvas(), {.width = 300, .height = 400});
     panel.position = {100, -600};
-    panel.add<Image>(solid(0));
+    panel.add<Image>(Shape{.top = Color::rgb(0), .bottom = Color::rgb(0), .border = white, .border_width = 40});
     painted_area();
     coin.picture = "coin/3";
-    EXPECT_LT(painted_area(), whole / 2);
+    EXPECT_LT(painted_area(), whole * 0.4F);
     EXPECT_EQ(stale_pixels(), 0);
 }
 

@@ -53,8 +53,8 @@ public:
     virtual Rect extent(const PaintState& state) = 0;
     /// The part that hides everything behind it.
     virtual Rect opaque_part(const PaintState& /*state*/) const { return {}; }
-    /// Whether all of that part has one colour.
-    virtual bool plain(const PaintState& /*state*/) const { return false; }
+    /// A part of that which has one colour all over, if there is one.
+    virtual Rect plain_part(const PaintState& /*state*/) const { return {}; }
     virtual bool animating(Time /*now*/) const { return false; }
     /// Whether painting it now would be slow, and may as well happen a few frames later.
     virtual bool can_wait(const PictureCache& /*pictures*/, const PaintState& /*state*/) const { return false; }

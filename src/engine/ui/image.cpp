@@ -54,12 +54,17 @@ Rect Image::opaque_part(const PaintState& state) const {
     const Shape& look = shape_in(state);
     if (look.top.a < 1 || look.bottom.a < 1 || color_in(state).a < 1 || fill_amount < 1)
         return {};
+    // The border lies on the face, which hides as much. A pressed button has no lip, and shows nothing where it was.
     const float corner = std::min({look.radius, state.box.width / 2, state.box.height / 2});
-    return state.box.grown(bleeds ? bleed : -corner * 0.3F - look.lip_height - look.border_width);
+    return state.box.grown(bleeds ? bleed : -corner * 0.3F - look.lip_height);
 }
 
-bool Image::plain(const PaintState& state) const {
-    return picture.empty() && shape_in(state).top == shape_in(state).bottom;
+Rect Image::plain_part(const PaintState& state) const {
+    const Shape& look = shape_in(state);
+    if (!picture.empty() || look.top != look.bottom)
+        return {};
+    const Rect opaque = opaque_part(state);
+    return bleeds || opaque.empty() ? opaque : opaque.grown(-look.border_width);
 }
 
 bool Image::can_wait(const PictureCache& pictures, const PaintState& state) const {

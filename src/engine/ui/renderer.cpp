@@ -128,16 +128,20 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
         const Rect bounds = shown.to_screen.bounds(extent).grown(1).outer_pixels().intersection(around.clip);
         if (extent.empty() || bounds.empty())
             continue;
-        const Rect solid = around.opacity >= 1 && t.b == 0 ? graphic->opaque_part(shown) : Rect{};
-        const Rect opaque = solid.empty() ? Rect{} : shown.to_screen.bounds(solid).grown(-1).intersection(around.clip);
+        const auto on_screen = [&](Rect part) {
+            return part.empty() ? Rect{} : shown.to_screen.bounds(part).grown(-1).intersection(around.clip);
+        };
+        const bool covers = around.opacity >= 1 && t.b == 0;
+        const Rect opaque = covers ? on_screen(graphic->opaque_part(shown)) : Rect{};
+        const Rect plain = covers ? on_screen(graphic->plain_part(shown)) : Rect{};
         Signature signature;
         signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, extent, around.clip, state.box,
                       around.opacity, t.a, t.b, t.d, t.e, t.f);
         graphic->sign(signature, shown);
         const bool moving = around.moving || graphic->animating(state.now);
         shown.still = !moving && around.opacity >= 1;
-        items_.push_back(
-            {graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, signature.value(), moving});
+        items_.push_back({graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, plain,
+                          signature.value(), moving});
     }
 
     if (object.layout().flow == Flow::Scroll) {
@@ -175,7 +179,7 @@ void Renderer::postpone_slow_items() {
 std::uint64_t Renderer::ground_of(const Window& window) const {
     for (auto item = items_.rbegin(); item != items_.rend(); ++item)
         if (item->list != window.list && item->bounds.touches(window.clip))
-            return item->opaque.contains(window.clip) && item->graphic->plain(item->state) ? item->signature : 0;
+            return item->plain.contains(window.clip) ? item->signature : 0;
     return 0;
 }
 

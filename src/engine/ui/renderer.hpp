@@ -37,6 +37,7 @@ private:
         Rect clip;  ///< These three are screen pixels.
         Rect bounds;
         Rect opaque;
+        Rect plain;
         std::uint64_t signature;
         bool moving;
     };
