@@ -16,7 +16,6 @@ const carrier = document.createElement('canvas').getContext('2d', {alpha: false}
 let made = 0;
 let context;
 let style;
-let matrix = [1, 0, 0, 1, 0, 0];
 
 /** Makes a canvas and returns its number. It starts transparent, or with `picture` stretched over it. */
 export function createCanvas(width, height, picture) {
@@ -48,7 +47,6 @@ export const imports = {
 
     begin(number, a, b, c, d, e, f, opacity) {
         context = contexts.get(number);
-        matrix = [a, b, c, d, e, f];
         context.setTransform(a, b, c, d, e, f);
         context.globalAlpha = opacity;
     },
@@ -91,18 +89,10 @@ export const imports = {
         context.fillStyle = style;
         context.fillText(readText(line, size), 0, 0);
     },
-    draw(source, x, y, width, height) {
-        const {canvas} = contexts.get(source);
-        const [a, b, c, d, e, f] = matrix;
-        const [left, top] = [a * x + e, d * y + f];
-        // A raster that lands on whole pixels at its own size is copied, which takes a fraction of sampling it.
-        if (b === 0 && c === 0 && [[a * width, canvas.width], [d * height, canvas.height], [left, Math.round(left)],
-            [top, Math.round(top)]].every(([p, q]) => Math.abs(p - q) < 0.01)) {
-            context.setTransform(1, 0, 0, 1, 0, 0);
-            context.drawImage(canvas, Math.round(left), Math.round(top));
-        } else {
-            context.drawImage(canvas, x, y, width, height);
-        }
+    draw: (source, x, y, width, height) => context.drawImage(contexts.get(source).canvas, x, y, width, height),
+    copy(number, source, x, y, opacity) {
+        imports.begin(number, 1, 0, 0, 1, 0, 0, opacity);
+        context.drawImage(contexts.get(source).canvas, x, y);
     },
     copy_within(number, x, y, width, height, newY) {
         imports.begin(number, 1, 0, 0, 1, 0, 0, 1);
