@@ -39,7 +39,9 @@ struct PaintState {
     Time now = 0;           ///< For graphics that move by themselves.
     bool disabled = false;  ///< The button that it belongs to cannot be pressed.
     bool pressed = false;   ///< A finger is on that button.
-    bool still = false;     ///< In no motion and not faded, so that pixels painted once can stand in for it.
+    /// In no motion, not faded and not in a list, so that pixels painted for it once are likely to serve again. (A list
+    /// moves its rows by whole pixels, but each of them lies at a fraction of a pixel of its own.)
+    bool still = false;
 };
 
 /// A component that paints in its object's rectangle, behind the object's children.

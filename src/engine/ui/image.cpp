@@ -110,12 +110,13 @@ bool Image::paint_kept_shape(Painter& painter, PictureCache& pictures, const Pai
         return false;
 
     const Transform shifted = Transform::translation({-pixels.x, -pixels.y}) * t;
+    Signature signature;
+    signature.add(look.top, look.bottom, look.radius, look.border, look.border_width, look.lip, look.lip_height,
+                  color_in(state), state.pressed, state.box, shifted.a, shifted.d, shifted.e, shifted.f, pixels.width,
+                  pixels.height);
+    const std::uint64_t hash = signature.value();
     std::string key("\0shape", 6);
-    const auto append = [&key](const auto&... values) {
-        (key.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...);
-    };
-    append(look.top, look.bottom, look.radius, look.border, look.border_width, look.lip, look.lip_height,
-           color_in(state), state.pressed, state.box, shifted, pixels.width, pixels.height);
+    key.append(reinterpret_cast<const char*>(&hash), sizeof(hash));
     const Surface* raster = pictures.find(key);
     if (!raster) {
         Surface& made = pictures.add(std::move(key), static_cast<int>(pixels.width), static_cast<int>(pixels.height));

@@ -139,7 +139,7 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
                       around.opacity, t.a, t.b, t.d, t.e, t.f);
         graphic->sign(signature, shown);
         const bool moving = around.moving || graphic->animating(state.now);
-        shown.still = !moving && around.opacity >= 1;
+        shown.still = !moving && around.opacity >= 1 && !around.list;
         items_.push_back({graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, plain,
                           signature.value(), moving});
     }
