@@ -174,6 +174,38 @@ TEST_F(RendererTest, AShapeAtRestIsPaintedFromKeptPixelsThatLookAsIfItWerePainte
     }
 }
 
+TEST_F(RendererTest, PicturesThatWaitOrThatAListWillSoonShowAreMadeBetweenFrames) {
+    auto& list = child_of(canvas(), {.height = 600, .flow = Flow::Scroll}).add<ScrollView>();
+    Object& rows = child_of(list.object(), {.flow = Flow::Column});
+    for (int row = 0; row < 40; ++row)
+        child_of(rows, {.height = 150}).add<Image>("coin/" + std::to_string(row)).unhurried = true;
+    const auto prepared = [&] {
+        int pieces = 0;
+        for (bool more = true; more; ++pieces)
+            more = application().prepare();
+        return pieces;
+    };
+
+    // Those in sight wait for a picture, and so do those within a window's height either way.
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 60);
+    EXPECT_GT(prepared(), 4);
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 15);
+    EXPECT_FALSE(application().prepare());
+
+    list.scroll_to(600);
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 15);
+    EXPECT_EQ(stale_pixels(), 0);
+    EXPECT_GT(prepared(), 1);
+
+    // Further away than that, nothing is ready.
+    list.scroll_to(3000);
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 60);
+}
+
 TEST_F(RendererTest, ALabelAtTheAddressOfAnOldOneIsNotMistakenForIt) {
     const auto signature = [](std::string_view text) {
         Signature result;

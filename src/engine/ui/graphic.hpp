@@ -2,15 +2,14 @@
 
 #include "engine/component.hpp"
 #include "engine/graphics/geometry.hpp"
+#include "engine/ui/picture_cache.hpp"
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace engine {
-
-class Painter;
-class PictureCache;
 
 /// A hash of everything that decides how a graphic looks: it is painted again when this changes.
 class Signature {
@@ -58,8 +57,12 @@ public:
     /// A part of that which has one colour all over, if there is one.
     virtual Rect plain_part(const PaintState& /*state*/) const { return {}; }
     virtual bool animating(Time /*now*/) const { return false; }
-    /// Whether painting it now would be slow, and may as well happen a few frames later.
-    virtual bool can_wait(const PictureCache& /*pictures*/, const PaintState& /*state*/) const { return false; }
+    /// A picture that is not yet rasterised and that would make painting it now slow, if it may as well be painted a
+    /// few frames later.
+    virtual std::optional<PictureRequest> waiting_picture(const PictureCache& /*pictures*/,
+                                                          const PaintState& /*state*/) const {
+        return {};
+    }
     virtual void sign(Signature& signature, const PaintState& state) const = 0;
     /// The painter works in the object's coordinates.
     virtual void paint(Painter& painter, PictureCache& pictures, const PaintState& state) = 0;

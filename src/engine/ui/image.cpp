@@ -67,10 +67,12 @@ Rect Image::plain_part(const PaintState& state) const {
     return bleeds || opaque.empty() ? opaque : opaque.grown(-look.border_width);
 }
 
-bool Image::can_wait(const PictureCache& pictures, const PaintState& state) const {
+std::optional<PictureRequest> Image::waiting_picture(const PictureCache& pictures, const PaintState& state) const {
     const Rect box = content_box(object());
-    return unhurried && !picture.empty() && !box.empty() &&
-           !pictures.holds(picture, box.size() * state.resolution, color_in(state));
+    if (!unhurried || picture.empty() || box.empty())
+        return {};
+    PictureRequest request{picture, box.size() * state.resolution, color_in(state)};
+    return pictures.holds(request) ? std::nullopt : std::optional(std::move(request));
 }
 
 void Image::sign(Signature& signature, const PaintState& state) const {

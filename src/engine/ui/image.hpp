@@ -50,7 +50,7 @@ public:
     Rect extent(const PaintState& state) override;
     Rect opaque_part(const PaintState& state) const override;
     Rect plain_part(const PaintState& state) const override;
-    bool can_wait(const PictureCache& pictures, const PaintState& state) const override;
+    std::optional<PictureRequest> waiting_picture(const PictureCache& pictures, const PaintState& state) const override;
     void sign(Signature& signature, const PaintState& state) const override;
     void paint(Painter& painter, PictureCache& pictures, const PaintState& state) override;
 

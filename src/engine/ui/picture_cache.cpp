@@ -23,8 +23,8 @@ std::string key_of(std::string_view id, Vec2 pixels, Color tint) {
 
 }  // namespace
 
-bool PictureCache::holds(std::string_view id, Vec2 pixels, Color tint) const {
-    return by_key_.contains(key_of(id, pixels, tint));
+bool PictureCache::holds(const PictureRequest& request) const {
+    return by_key_.contains(key_of(request.id, request.pixels, request.tint));
 }
 
 const Surface* PictureCache::find(std::string_view key) {

@@ -74,6 +74,7 @@ std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Ti
     items_.clear();
     damage_.clear();
     std::vector<Window> windows_before = std::exchange(windows_, {});
+    ahead_.clear();
     list(world().canvas(), {.to_screen = view, .resolution = view.a, .now = now}, {.clip = whole});
     drop_covered();
     animating_ = std::ranges::any_of(items_, &Item::moving);
@@ -85,6 +86,7 @@ std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Ti
         add_damage(whole);
     }
     const std::vector<Rect> moved = follow_scrolling(screen, windows_before);
+    sort_ahead();
     find_damage();
     for (const Rect& area : damage_)
         repaint(screen.painter(), area);
@@ -99,15 +101,22 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
     if (around.list && around.list == object.parent()) {
         placement.f = object.frame().y;
         around.scrolled += std::round(object.position.y * state.to_screen.d);
-        windows_.push_back({around.list, around.clip, around.scrolled});
+        if (!around.ahead)
+            windows_.push_back({around.list, around.clip, around.scrolled});
     }
     const Transform scrolling = Transform::translation({0, -around.scrolled});
     state.box = {0, 0, object.frame().width, object.frame().height};
     state.to_screen = state.to_screen * placement;
     state.resolution *= std::abs(object.scale.x);
     constexpr float overhang = 60;
-    if (!(scrolling * state.to_screen).bounds(state.box.grown(overhang)).touches(around.clip))
-        return;
+    const Rect reach = (scrolling * state.to_screen).bounds(state.box.grown(overhang));
+    if (around.ahead || !reach.touches(around.clip)) {
+        // What a list will bring into sight within a window's height either way has its pictures made ahead of time.
+        const Rect& window = around.clip;
+        if (!around.list || !reach.touches({window.x, window.y - window.height, window.width, 3 * window.height}))
+            return;
+        around.ahead = true;
+    }
 
     Pose pose = pose_of(object, state.now);
     if (const Control* const control = object.control()) {
@@ -124,6 +133,15 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
     PaintState shown = state;
     shown.to_screen = scrolling * t;
     for (Graphic* graphic : object.graphics()) {
+        if (around.ahead) {
+            if (auto picture = graphic->waiting_picture(pictures_, shown)) {
+                const float before = around.clip.y - reach.bottom();
+                const float beyond = reach.y - around.clip.bottom();
+                ahead_.push_back(
+                    {std::max(before, beyond), around.list, beyond > before ? 1 : -1, std::move(*picture)});
+            }
+            continue;
+        }
         const Rect extent = graphic->extent(shown);
         const Rect bounds = shown.to_screen.bounds(extent).grown(1).outer_pixels().intersection(around.clip);
         if (extent.empty() || bounds.empty())
@@ -171,9 +189,24 @@ void Renderer::drop_covered() {
 void Renderer::postpone_slow_items() {
     int slow = 0;
     std::erase_if(items_, [&](const Item& item) {
-        return item.graphic->can_wait(pictures_, item.state) && ++slow > slow_items_a_frame;
+        auto picture = item.graphic->waiting_picture(pictures_, item.state);
+        if (!picture || ++slow <= slow_items_a_frame)
+            return false;
+        ahead_.push_back({0, item.list, 0, std::move(*picture)});
+        return true;
     });
     animating_ = animating_ || slow > slow_items_a_frame;
+}
+
+bool Renderer::rasterise_ahead() {
+    for (; !ahead_.empty(); ahead_.pop_back()) {
+        if (!pictures_.holds(ahead_.back().picture)) {
+            pictures_.get(ahead_.back().picture);
+            ahead_.pop_back();
+            break;
+        }
+    }
+    return !ahead_.empty();
 }
 
 std::uint64_t Renderer::ground_of(const Window& window) const {
@@ -188,6 +221,8 @@ std::vector<Rect> Renderer::follow_scrolling(Surface& screen, const std::vector<
     for (Window& window : windows_) {
         window.ground = ground_of(window);
         const auto old = std::ranges::find(before, window.list, &Window::list);
+        if (old != before.end())
+            window.heading = window.scrolled == old->scrolled ? old->heading : window.scrolled > old->scrolled ? 1 : -1;
         if (old == before.end() || old->scrolled == window.scrolled)
             continue;
         const Rect& clip = window.clip;
@@ -205,6 +240,15 @@ std::vector<Rect> Renderer::follow_scrolling(Surface& screen, const std::vector<
                 trace.bounds = shift.bounds(trace.bounds).intersection(clip);
     }
     return moved;
+}
+
+void Renderer::sort_ahead() {
+    const auto rank = [this](const Ahead& ahead) {
+        const auto window = std::ranges::find(windows_, ahead.list, &Window::list);
+        const bool behind = ahead.side != 0 && window != windows_.end() && window->heading == -ahead.side;
+        return ahead.distance + (behind ? window->clip.height : 0);
+    };
+    std::ranges::sort(ahead_, std::ranges::greater{}, rank);
 }
 
 void Renderer::find_damage() {
