@@ -30,6 +30,13 @@ export function createCanvas(width, height, picture) {
     return made;
 }
 
+/** Has the canvases made after the one numbered `number` drawn now, rather than when they are first shown. */
+export function finishSince(number) {
+    for (let it = number + 1; it <= made; ++it) contexts.get(it)?.getImageData(0, 0, 1, 1);
+}
+
+export const lastMade = () => made;
+
 const channel = share => (share * 255 + 0.5) | 0;
 const cssColor = (r, g, b, a) => `rgba(${channel(r)},${channel(g)},${channel(b)},${channel(a) / 255})`;
 
@@ -90,6 +97,10 @@ export const imports = {
         context.fillText(readText(line, size), 0, 0);
     },
     draw: (source, x, y, width, height) => context.drawImage(contexts.get(source).canvas, x, y, width, height),
+    copy(number, source, x, y, opacity) {
+        imports.begin(number, 1, 0, 0, 1, 0, 0, opacity);
+        context.drawImage(contexts.get(source).canvas, x, y);
+    },
     copy_within(number, x, y, width, height, newY) {
         imports.begin(number, 1, 0, 0, 1, 0, 0, 1);
         const {canvas} = carrier;

@@ -12,12 +12,14 @@ import * as wasi from './wasi.js';
 
 const webVariant = document.documentElement.dataset.variant === 'web';
 const slowestAnimation = 40;  // Milliseconds between frames. Slower ones are left to a timer, which costs less.
+const longestPreparation = 3;  // Milliseconds that a piece of work between frames may take, such as a picture.
 
 let onFailure;
 let failed = false;
 let visible = true;
 let timer = 0;
 let animationFrame = 0;
+let idleCallback = 0;
 
 /** Runs something that calls the game. A game that has failed is never called again, so it cannot save nonsense. */
 function guarded(action) {
@@ -54,6 +56,18 @@ function requestFrame(earliest = 0) {
     animationFrame = requestAnimationFrame(now => (now < earliest ? requestFrame(earliest) : frame()));
 }
 
+/** Between frames, draws what the next ones will want, as long as the browser has nothing else to do. */
+function prepare(deadline) {
+    idleCallback = 0;
+    guarded(() => {
+        const first = canvas.lastMade();
+        let more = true;
+        while (more && deadline.timeRemaining() > longestPreparation) more = game.prepare();
+        canvas.finishSince(first);
+        if (more && visible) idleCallback = requestIdleCallback(prepare);
+    });
+}
+
 function frame() {
     cancelFrame();
     if (!visible) return;
@@ -63,6 +77,7 @@ function frame() {
         const interval = game.paint() * 1000;
         if (interval > slowestAnimation) timer = setTimeout(frame, interval);
         else requestFrame(begun + interval / 2);
+        if (!idleCallback && window.requestIdleCallback && game.wants_preparing()) idleCallback = requestIdleCallback(prepare);
     });
 }
 

@@ -31,6 +31,15 @@ double FOR_PAGE(paint)() {
     return application->frame_interval();
 }
 
+/// Returns whether more is left to do.
+bool FOR_PAGE(prepare)() {
+    return application->prepare();
+}
+
+bool FOR_PAGE(wants_preparing)() {
+    return application->wants_preparing();
+}
+
 /// The canvas has a new size, or has lost its pixels.
 void FOR_PAGE(reset_screen)() {
     browser().screen_resized();

@@ -40,6 +40,10 @@ public:
     void repaint_all() { renderer_.forget_screen(); }
     /// Paints everything as it will stand when the motions have ended.
     void paint_still(Surface& screen);
+    /// Does a piece of the work that the next paintings will want, such as a picture that a list is about to show, for
+    /// a time in which nothing else is to be done. Returns whether more is left.
+    bool prepare() { return renderer_.rasterise_ahead(); }
+    bool wants_preparing() const { return renderer_.pictures_ahead(); }
 
     /// Positions are screen pixels; each finger has a number of its own.
     void pointer_down(int finger, Vec2 position);

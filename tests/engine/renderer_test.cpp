@@ -130,6 +130,82 @@ TEST_F(RendererTest, UnhurriedPicturesAppearOneAFrameAtTheFullRateUntilAllAreThe
     EXPECT_EQ(stale_pixels(), 0);
 }
 
+TEST_F(RendererTest, AShapeAtRestIsPaintedFromKeptPixelsThatLookAsIfItWerePaintedAfresh) {
+    const Shape shapes[] = {
+        solid(0x2030F0, 30),
+        {.top = Color::rgb(0xFFD770),
+         .bottom = Color::rgb(0xE0A12A),
+         .radius = 26,
+         .lip = Color::rgb(0x8F6210),
+         .lip_height = 7},
+        {.top = Color::rgb(0x0A2420),
+         .bottom = Color::rgb(0x0A2420),
+         .radius = 1000,
+         .border = Color::rgb(0x2F6B5E),
+         .border_width = 2.5F},
+        {.top = Color::rgb(0x061715, 0.86F), .bottom = Color::rgb(0x061715, 0.86F), .radius = 1000},
+    };
+    PictureCache pictures(device.cairo, art::draw_picture);
+    PaintState state{.box = {0, 0, 300, 200},
+                     .to_screen = Transform::translation({10.37F, 20.61F}) * Transform::scaling(0.731F, 0.731F)};
+    const auto paint = [&](Image& image) {
+        auto surface = device.cairo.create_pixels(250, 180);
+        surface->painter().transform(state.to_screen);
+        image.paint(surface->painter(), pictures, state);
+        return surface;
+    };
+    for (const Shape& shape : shapes) {
+        Image& image = tile({0, 0}).add<Image>(shape);
+        state.still = false;
+        const auto afresh = paint(image);
+        state.still = true;
+        const auto kept = paint(image);
+        const std::size_t bytes = pictures.bytes();
+        paint(image);
+        EXPECT_GT(bytes, 0U);
+        EXPECT_EQ(pictures.bytes(), bytes);
+
+        int largest = 0;
+        const auto fresh_bytes = std::as_bytes(afresh->pixels());
+        const auto kept_bytes = std::as_bytes(kept->pixels());
+        for (std::size_t i = 0; i < fresh_bytes.size(); ++i)
+            largest = std::max(largest, std::abs(static_cast<int>(fresh_bytes[i]) - static_cast<int>(kept_bytes[i])));
+        EXPECT_LE(largest, 2) << shape.radius;
+    }
+}
+
+TEST_F(RendererTest, PicturesThatWaitOrThatAListWillSoonShowAreMadeBetweenFrames) {
+    auto& list = child_of(canvas(), {.height = 600, .flow = Flow::Scroll}).add<ScrollView>();
+    Object& rows = child_of(list.object(), {.flow = Flow::Column});
+    for (int row = 0; row < 40; ++row)
+        child_of(rows, {.height = 150}).add<Image>("coin/" + std::to_string(row)).unhurried = true;
+    const auto prepared = [&] {
+        int pieces = 0;
+        for (bool more = true; more; ++pieces)
+            more = application().prepare();
+        return pieces;
+    };
+
+    // Those in sight wait for a picture, and so do those within a window's height either way.
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 60);
+    EXPECT_GT(prepared(), 4);
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 15);
+    EXPECT_FALSE(application().prepare());
+
+    list.scroll_to(600);
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 15);
+    EXPECT_EQ(stale_pixels(), 0);
+    EXPECT_GT(prepared(), 1);
+
+    // Further away than that, nothing is ready.
+    list.scroll_to(3000);
+    painted_area();
+    EXPECT_EQ(application().frame_interval(), 1.0 / 60);
+}
+
 TEST_F(RendererTest, ALabelAtTheAddressOfAnOldOneIsNotMistakenForIt) {
     const auto signature = [](std::string_view text) {
         Signature result;
@@ -154,6 +230,20 @@ TEST_F(RendererTest, PaintsLittleForASmallChangeNothingUnderAPanelAndSeldomAtRes
     label.set_text("3");
     EXPECT_EQ(painted_area(), 0);
     EXPECT_EQ(application().frame_interval(), 1.0 / 15);
+
+    // Of a picture that a panel covers but for a strip at its side, only that strip is painted when it changes. The
+    // panel's border covers too.
+    auto& coin = tile({0, -600}).add<Image>("coin/1");
+    painted_area();
+    coin.picture = "coin/2";
+    const float whole = painted_area();
+    Object& panel = child_of(canvas(), {.width = 300, .height = 400});
+    panel.position = {100, -600};
+    panel.add<Image>(Shape{.top = Color::rgb(0), .bottom = Color::rgb(0), .border = white, .border_width = 40});
+    painted_area();
+    coin.picture = "coin/3";
+    EXPECT_LT(painted_area(), whole * 0.4F);
+    EXPECT_EQ(stale_pixels(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 import assert from 'node:assert/strict';
 import {json} from 'node:stream/consumers';
 import {setTimeout as pause} from 'node:timers/promises';
+import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
 import {density, openSite, phoneOptions, storeKey} from '../../tests/browser/support.js';
 
@@ -9,6 +10,9 @@ const openings = 5;
 const idleSeconds = 15;
 const scenario = await json(process.stdin);
 const {site, browser, close} = await openSite();
+// Served for the measurement only, and not published with the game.
+const reference = new URL('reference.html', site).href;
+const referencePage = fileURLToPath(new URL('reference.html', import.meta.url));
 
 /**
  * Runs in the page before its own scripts. A frame lasts from its input to the end of the browser's own rendering,
@@ -43,23 +47,36 @@ function instrument() {
         .observe(document, {subtree: true, attributeFilter: ['hidden']});
 }
 
-/** The game in a browser profile of its own, with nothing cached. */
+/** The game, or the bare canvas that it is measured against, in a browser profile of its own with nothing cached. */
 class Visit {
     responses = [];
 
-    async openBoard() {
+    /** Opens the address in a browser profile of its own, whose store is the scenario's. */
+    async #open(address) {
         const context = await browser.newContext(phoneOptions);
         await context.addInitScript(([key, text]) => localStorage[key] ??= text, [storeKey, JSON.stringify(scenario.store)]);
         await context.addInitScript(instrument);
+        await context.route(url => url.href.startsWith(reference), route => route.fulfill({path: referencePage}));
         this.page = await context.newPage();
         this.page.on('response', response => this.responses.push(response));
         this.page.on('pageerror', error => { throw error; });
         this.devtools = await context.newCDPSession(this.page);
         await pause(500);
-        await this.page.goto(site);
+        await this.page.goto(address);
+    }
+
+    async openBoard() {
+        await this.#open(site);
         this.start = await this.#timing('start');
         await this.tap(scenario.start, 0.3);
         this.board = await this.#timing('board');
+        return this;
+    }
+
+    /** The bare canvas, with a tap on it, after which its frames are timed as the game's are after the start. */
+    async openReference() {
+        await this.#open(`${reference}?coin=${scenario.coin}`);
+        await this.tap(scenario.start, 0.3);
         return this;
     }
 
@@ -132,16 +149,22 @@ try {
     };
     while (visits.length < openings - 2) await visitAfresh();
 
+    // The reference is measured beside the game: at rest at the same time, and its frames just before the game's.
+    const bare = await new Visit().openReference();
     let visit = await visitAfresh();
     await pause(4000);  // The music is computed first.
-    measured.idle = await visit.busyShare();
+    [measured.idle, measured.reference_idle] = await Promise.all([visit.busyShare(), bare.busyShare()]);
+    const referenceFrames = await bare.framesDuring([scenario.drag]);
     measured.browser_drag = await visit.framesDuring([scenario.drag]);
 
     // The tour was planned for a game that has only just begun.
     visit = await visitAfresh();
     for (const point of scenario.tour) await visit.tap(point, 0.06);
     await pause(1000);
+    referenceFrames.push(...await bare.framesDuring([scenario.drag]));
+    measured.reference_drag = referenceFrames;
     measured.browser_scroll = await visit.framesDuring(scenario.swipes);
+    await bare.page.context().close();
     assert.ok((await visit.texts()).some(text => text >= 400 && text <= 438), 'the gallery was not scrolled through');
     measured.wasm_memory = await visit.page.evaluate(async () => (await import('./memory.js')).memoryBytes().length / 1e6);
     measured.wasm_memory_remark = `${scenario.screens} screens`;

@@ -39,6 +39,9 @@ class Scenario:
             driver.do("press", handler=START)
             coins = driver.centres("Coin.ChooseCoin")
             assert len(coins) == 30, "the board is not full"
+            # The side of the picture that the bare canvas drags.
+            self.coin = round(next(element["rect"][2] for element in driver.do("screen")["elements"]
+                                   if element.get("handler") == "Coin.ChooseCoin"))
             tour = Tour(driver, height)
             for handler in ("ButtonUpgrade.AllCountriesBttn", "ButtonUpgrade.OpenUpgradeCommonCoin"):
                 tour.tap(tour.controls()[handler])

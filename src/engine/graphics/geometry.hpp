@@ -54,6 +54,12 @@ struct Rect {
         return {left, top, std::max(right(), r.right()) - left, std::max(bottom(), r.bottom()) - top};
     }
     constexpr bool operator==(const Rect&) const = default;
+    /// The smallest rectangle of whole units around it.
+    Rect outer_pixels() const {
+        const float left = std::floor(x);
+        const float top = std::floor(y);
+        return {left, top, std::ceil(right()) - left, std::ceil(bottom()) - top};
+    }
 };
 
 /// An affine map: (x, y) goes to (a x + c y + e, b x + d y + f).

@@ -2,15 +2,14 @@
 
 #include "engine/component.hpp"
 #include "engine/graphics/geometry.hpp"
+#include "engine/ui/picture_cache.hpp"
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace engine {
-
-class Painter;
-class PictureCache;
 
 /// A hash of everything that decides how a graphic looks: it is painted again when this changes.
 class Signature {
@@ -39,6 +38,9 @@ struct PaintState {
     Time now = 0;           ///< For graphics that move by themselves.
     bool disabled = false;  ///< The button that it belongs to cannot be pressed.
     bool pressed = false;   ///< A finger is on that button.
+    /// In no motion, not faded and not in a list, so that pixels painted for it once are likely to serve again. (A list
+    /// moves its rows by whole pixels, but each of them lies at a fraction of a pixel of its own.)
+    bool still = false;
 };
 
 /// A component that paints in its object's rectangle, behind the object's children.
@@ -52,11 +54,15 @@ public:
     virtual Rect extent(const PaintState& state) = 0;
     /// The part that hides everything behind it.
     virtual Rect opaque_part(const PaintState& /*state*/) const { return {}; }
-    /// Whether all of that part has one colour.
-    virtual bool plain(const PaintState& /*state*/) const { return false; }
+    /// A part of that which has one colour all over, if there is one.
+    virtual Rect plain_part(const PaintState& /*state*/) const { return {}; }
     virtual bool animating(Time /*now*/) const { return false; }
-    /// Whether painting it now would be slow, and may as well happen a few frames later.
-    virtual bool can_wait(const PictureCache& /*pictures*/, const PaintState& /*state*/) const { return false; }
+    /// A picture that is not yet rasterised and that would make painting it now slow, if it may as well be painted a
+    /// few frames later.
+    virtual std::optional<PictureRequest> waiting_picture(const PictureCache& /*pictures*/,
+                                                          const PaintState& /*state*/) const {
+        return {};
+    }
     virtual void sign(Signature& signature, const PaintState& state) const = 0;
     /// The painter works in the object's coordinates.
     virtual void paint(Painter& painter, PictureCache& pictures, const PaintState& state) = 0;

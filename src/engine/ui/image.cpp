@@ -54,18 +54,25 @@ Rect Image::opaque_part(const PaintState& state) const {
     const Shape& look = shape_in(state);
     if (look.top.a < 1 || look.bottom.a < 1 || color_in(state).a < 1 || fill_amount < 1)
         return {};
+    // The border lies on the face, which hides as much. A pressed button has no lip, and shows nothing where it was.
     const float corner = std::min({look.radius, state.box.width / 2, state.box.height / 2});
-    return state.box.grown(bleeds ? bleed : -corner * 0.3F - look.lip_height - look.border_width);
+    return state.box.grown(bleeds ? bleed : -corner * 0.3F - look.lip_height);
 }
 
-bool Image::plain(const PaintState& state) const {
-    return picture.empty() && shape_in(state).top == shape_in(state).bottom;
+Rect Image::plain_part(const PaintState& state) const {
+    const Shape& look = shape_in(state);
+    if (!picture.empty() || look.top != look.bottom)
+        return {};
+    const Rect opaque = opaque_part(state);
+    return bleeds || opaque.empty() ? opaque : opaque.grown(-look.border_width);
 }
 
-bool Image::can_wait(const PictureCache& pictures, const PaintState& state) const {
+std::optional<PictureRequest> Image::waiting_picture(const PictureCache& pictures, const PaintState& state) const {
     const Rect box = content_box(object());
-    return unhurried && !picture.empty() && !box.empty() &&
-           !pictures.holds(picture, box.size() * state.resolution, color_in(state));
+    if (!unhurried || picture.empty() || box.empty())
+        return {};
+    PictureRequest request{picture, box.size() * state.resolution, color_in(state)};
+    return pictures.holds(request) ? std::nullopt : std::optional(std::move(request));
 }
 
 void Image::sign(Signature& signature, const PaintState& state) const {
@@ -82,11 +89,46 @@ void Image::paint(Painter& painter, PictureCache& pictures, const PaintState& st
     painter.fade(tint.a);
     if (fill_amount < 1)
         painter.clip(filled_part(state.box, fill_mode, fill_amount));
-    paint_shape(painter, state);
+    if (!paint_kept_shape(painter, pictures, state))
+        paint_shape(painter, state);
     if (const Rect box = content_box(object()); !picture.empty() && !box.empty()) {
         const Surface& raster = pictures.get(picture, box.size() * state.resolution, tint);
         painter.draw(raster, snapped(box, raster.size(), state.to_screen));
     }
+}
+
+/// Vector shapes are slow to fill, in a browser above all, so a small one at rest is painted from pixels that are kept.
+/// They are those that it would paint on the screen, shifted by whole pixels.
+bool Image::paint_kept_shape(Painter& painter, PictureCache& pictures, const PaintState& state) const {
+    constexpr float largest_side = 400;
+    const Shape& look = shape_in(state);
+    const Transform& t = state.to_screen;
+    // In layers, a faded shape would show its face through its border.
+    const bool layered = look.border_width > 0 || look.lip_height > 0;
+    if (bleeds || !state.still || t.b != 0 || t.c != 0 || (layered && color_in(state).a < 1))
+        return false;
+    const Rect pixels = t.bounds(state.box).grown(1).outer_pixels();
+    if (pixels.width > largest_side || pixels.height > largest_side)
+        return false;
+
+    const Transform shifted = Transform::translation({-pixels.x, -pixels.y}) * t;
+    Signature signature;
+    signature.add(look.top, look.bottom, look.radius, look.border, look.border_width, look.lip, look.lip_height,
+                  color_in(state), state.pressed, state.box, shifted.a, shifted.d, shifted.e, shifted.f, pixels.width,
+                  pixels.height);
+    const std::uint64_t hash = signature.value();
+    std::string key("\0shape", 6);
+    key.append(reinterpret_cast<const char*>(&hash), sizeof(hash));
+    const Surface* raster = pictures.find(key);
+    if (!raster) {
+        Surface& made = pictures.add(std::move(key), static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+        const SavedState saved(made.painter());
+        made.painter().transform(shifted);
+        paint_shape(made.painter(), state);
+        raster = &made;
+    }
+    painter.draw(*raster, t.inverse().bounds(pixels));
+    return true;
 }
 
 void Image::paint_shape(Painter& painter, const PaintState& state) const {

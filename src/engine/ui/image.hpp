@@ -49,14 +49,15 @@ public:
 
     Rect extent(const PaintState& state) override;
     Rect opaque_part(const PaintState& state) const override;
-    bool plain(const PaintState& state) const override;
-    bool can_wait(const PictureCache& pictures, const PaintState& state) const override;
+    Rect plain_part(const PaintState& state) const override;
+    std::optional<PictureRequest> waiting_picture(const PictureCache& pictures, const PaintState& state) const override;
     void sign(Signature& signature, const PaintState& state) const override;
     void paint(Painter& painter, PictureCache& pictures, const PaintState& state) override;
 
 private:
     const Shape& shape_in(const PaintState& state) const;
     Color color_in(const PaintState& state) const;
+    bool paint_kept_shape(Painter& painter, PictureCache& pictures, const PaintState& state) const;
     void paint_shape(Painter& painter, const PaintState& state) const;
 };
 

@@ -23,36 +23,43 @@ std::string key_of(std::string_view id, Vec2 pixels, Color tint) {
 
 }  // namespace
 
-bool PictureCache::holds(std::string_view id, Vec2 pixels, Color tint) const {
-    return by_key_.contains(key_of(id, pixels, tint));
+bool PictureCache::holds(const PictureRequest& request) const {
+    return by_key_.contains(key_of(request.id, request.pixels, request.tint));
 }
 
-const Surface& PictureCache::get(std::string_view id, Vec2 pixels, Color tint) {
-    std::string key = key_of(id, pixels, tint);
-    if (const auto found = by_key_.find(key); found != by_key_.end()) {
-        entries_.splice(entries_.begin(), entries_, found->second);
-        return *entries_.front().surface;
-    }
+const Surface* PictureCache::find(std::string_view key) {
+    const auto found = by_key_.find(key);
+    if (found == by_key_.end())
+        return nullptr;
+    entries_.splice(entries_.begin(), entries_, found->second);
+    return entries_.front().surface.get();
+}
 
-    const int width = whole_side(pixels.x);
-    const int height = whole_side(pixels.y);
+Surface& PictureCache::add(std::string key, int width, int height) {
     const std::size_t needed = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     for (; !entries_.empty() && bytes_ + needed > capacity; entries_.pop_back()) {
         bytes_ -= entries_.back().bytes;
         by_key_.erase(entries_.back().key);
     }
-    std::unique_ptr<Surface> surface = graphics_.create_surface(width, height);
-    {
-        const SavedState saved(surface->painter());
-        if (!source_(id, surface->painter(), surface->size()))
-            log("There is no picture \"" + std::string(id) + "\"");
-    }
-    if (tint.with_alpha(1) != white)
-        surface->painter().recolor(tint);
-    entries_.push_front({std::move(key), std::move(surface), needed});
+    entries_.push_front({std::move(key), graphics_.create_surface(width, height), needed});
     by_key_.emplace(entries_.front().key, entries_.begin());
     bytes_ += needed;
     return *entries_.front().surface;
+}
+
+const Surface& PictureCache::get(std::string_view id, Vec2 pixels, Color tint) {
+    std::string key = key_of(id, pixels, tint);
+    if (const Surface* const found = find(key))
+        return *found;
+    Surface& surface = add(std::move(key), whole_side(pixels.x), whole_side(pixels.y));
+    {
+        const SavedState saved(surface.painter());
+        if (!source_(id, surface.painter(), surface.size()))
+            log("There is no picture \"" + std::string(id) + "\"");
+    }
+    if (tint.with_alpha(1) != white)
+        surface.painter().recolor(tint);
+    return surface;
 }
 
 }  // namespace engine

@@ -44,10 +44,26 @@ Pose pose_of(const Object& object, Time now) {
     return {};
 }
 
-Rect outer_pixels(const Rect& rect) {
-    const float x = std::floor(rect.x);
-    const float y = std::floor(rect.y);
-    return {x, y, std::ceil(rect.right()) - x, std::ceil(rect.bottom()) - y};
+/// The whole pixels of `rect` that `cover` leaves, if they make a rectangle; otherwise all of `rect`.
+Rect uncovered_part(const Rect& rect, const Rect& cover) {
+    if (cover.empty())
+        return rect;
+    float left = rect.x;
+    float top = rect.y;
+    float right = rect.right();
+    float bottom = rect.bottom();
+    if (cover.y <= top && cover.bottom() >= bottom) {
+        if (cover.x <= left)
+            left = std::max(left, std::floor(cover.right()));
+        else if (cover.right() >= right)
+            right = std::min(right, std::ceil(cover.x));
+    } else if (cover.x <= left && cover.right() >= right) {
+        if (cover.y <= top)
+            top = std::max(top, std::floor(cover.bottom()));
+        else if (cover.bottom() >= bottom)
+            bottom = std::min(bottom, std::ceil(cover.y));
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -58,6 +74,7 @@ std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Ti
     items_.clear();
     damage_.clear();
     std::vector<Window> windows_before = std::exchange(windows_, {});
+    ahead_.clear();
     list(world().canvas(), {.to_screen = view, .resolution = view.a, .now = now}, {.clip = whole});
     drop_covered();
     animating_ = std::ranges::any_of(items_, &Item::moving);
@@ -69,6 +86,7 @@ std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Ti
         add_damage(whole);
     }
     const std::vector<Rect> moved = follow_scrolling(screen, windows_before);
+    sort_ahead();
     find_damage();
     for (const Rect& area : damage_)
         repaint(screen.painter(), area);
@@ -83,15 +101,22 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
     if (around.list && around.list == object.parent()) {
         placement.f = object.frame().y;
         around.scrolled += std::round(object.position.y * state.to_screen.d);
-        windows_.push_back({around.list, around.clip, around.scrolled});
+        if (!around.ahead)
+            windows_.push_back({around.list, around.clip, around.scrolled});
     }
     const Transform scrolling = Transform::translation({0, -around.scrolled});
     state.box = {0, 0, object.frame().width, object.frame().height};
     state.to_screen = state.to_screen * placement;
     state.resolution *= std::abs(object.scale.x);
     constexpr float overhang = 60;
-    if (!(scrolling * state.to_screen).bounds(state.box.grown(overhang)).touches(around.clip))
-        return;
+    const Rect reach = (scrolling * state.to_screen).bounds(state.box.grown(overhang));
+    if (around.ahead || !reach.touches(around.clip)) {
+        // What a list will bring into sight within a window's height either way has its pictures made ahead of time.
+        const Rect& window = around.clip;
+        if (!around.list || !reach.touches({window.x, window.y - window.height, window.width, 3 * window.height}))
+            return;
+        around.ahead = true;
+    }
 
     Pose pose = pose_of(object, state.now);
     if (const Control* const control = object.control()) {
@@ -108,38 +133,56 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
     PaintState shown = state;
     shown.to_screen = scrolling * t;
     for (Graphic* graphic : object.graphics()) {
+        if (around.ahead) {
+            if (auto picture = graphic->waiting_picture(pictures_, shown)) {
+                const float before = around.clip.y - reach.bottom();
+                const float beyond = reach.y - around.clip.bottom();
+                ahead_.push_back(
+                    {std::max(before, beyond), around.list, beyond > before ? 1 : -1, std::move(*picture)});
+            }
+            continue;
+        }
         const Rect extent = graphic->extent(shown);
-        const Rect bounds = outer_pixels(shown.to_screen.bounds(extent).grown(1)).intersection(around.clip);
+        const Rect bounds = shown.to_screen.bounds(extent).grown(1).outer_pixels().intersection(around.clip);
         if (extent.empty() || bounds.empty())
             continue;
-        const Rect solid = around.opacity >= 1 && t.b == 0 ? graphic->opaque_part(shown) : Rect{};
-        const Rect opaque = solid.empty() ? Rect{} : shown.to_screen.bounds(solid).grown(-1).intersection(around.clip);
+        const auto on_screen = [&](Rect part) {
+            return part.empty() ? Rect{} : shown.to_screen.bounds(part).grown(-1).intersection(around.clip);
+        };
+        const bool covers = around.opacity >= 1 && t.b == 0;
+        const Rect opaque = covers ? on_screen(graphic->opaque_part(shown)) : Rect{};
+        const Rect plain = covers ? on_screen(graphic->plain_part(shown)) : Rect{};
         Signature signature;
         signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, extent, around.clip, state.box,
                       around.opacity, t.a, t.b, t.d, t.e, t.f);
         graphic->sign(signature, shown);
-        items_.push_back({graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, signature.value(),
-                          around.moving || graphic->animating(state.now)});
+        const bool moving = around.moving || graphic->animating(state.now);
+        shown.still = !moving && around.opacity >= 1 && !around.list;
+        items_.push_back({graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, plain,
+                          signature.value(), moving});
     }
 
     if (object.layout().flow == Flow::Scroll) {
-        around.clip = around.clip.intersection(outer_pixels(shown.to_screen.bounds(state.box)));
+        around.clip = around.clip.intersection(shown.to_screen.bounds(state.box).outer_pixels());
         around.list = &object;
     } else if (object.clips) {
-        around.clip = around.clip.intersection(outer_pixels(shown.to_screen.bounds(content_box(object))));
+        around.clip = around.clip.intersection(shown.to_screen.bounds(content_box(object)).outer_pixels());
     }
     for (const auto& child : object.children())
         if (child->active())
             list(*child, state, around);
 }
 
-/// What lies under a panel need not be painted, however much it changes.
+/// What lies under a panel need not be painted, however much it changes, nor what lies under its side.
 void Renderer::drop_covered() {
     Rect cover;
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-        if (cover.contains(item->bounds))
+        if (cover.contains(item->bounds)) {
             item->graphic = nullptr;
-        else if (!item->opaque.empty() && item->opaque.area() > cover.area())
+            continue;
+        }
+        item->bounds = uncovered_part(item->bounds, cover);
+        if (!item->opaque.empty() && item->opaque.area() > cover.area())
             cover = item->opaque;
     }
     std::erase_if(items_, [](const Item& item) { return !item.graphic; });
@@ -148,15 +191,30 @@ void Renderer::drop_covered() {
 void Renderer::postpone_slow_items() {
     int slow = 0;
     std::erase_if(items_, [&](const Item& item) {
-        return item.graphic->can_wait(pictures_, item.state) && ++slow > slow_items_a_frame;
+        auto picture = item.graphic->waiting_picture(pictures_, item.state);
+        if (!picture || ++slow <= slow_items_a_frame)
+            return false;
+        ahead_.push_back({0, item.list, 0, std::move(*picture)});
+        return true;
     });
     animating_ = animating_ || slow > slow_items_a_frame;
+}
+
+bool Renderer::rasterise_ahead() {
+    for (; !ahead_.empty(); ahead_.pop_back()) {
+        if (!pictures_.holds(ahead_.back().picture)) {
+            pictures_.get(ahead_.back().picture);
+            ahead_.pop_back();
+            break;
+        }
+    }
+    return !ahead_.empty();
 }
 
 std::uint64_t Renderer::ground_of(const Window& window) const {
     for (auto item = items_.rbegin(); item != items_.rend(); ++item)
         if (item->list != window.list && item->bounds.touches(window.clip))
-            return item->opaque.contains(window.clip) && item->graphic->plain(item->state) ? item->signature : 0;
+            return item->plain.contains(window.clip) ? item->signature : 0;
     return 0;
 }
 
@@ -165,6 +223,8 @@ std::vector<Rect> Renderer::follow_scrolling(Surface& screen, const std::vector<
     for (Window& window : windows_) {
         window.ground = ground_of(window);
         const auto old = std::ranges::find(before, window.list, &Window::list);
+        if (old != before.end())
+            window.heading = window.scrolled == old->scrolled ? old->heading : window.scrolled > old->scrolled ? 1 : -1;
         if (old == before.end() || old->scrolled == window.scrolled)
             continue;
         const Rect& clip = window.clip;
@@ -182,6 +242,15 @@ std::vector<Rect> Renderer::follow_scrolling(Surface& screen, const std::vector<
                 trace.bounds = shift.bounds(trace.bounds).intersection(clip);
     }
     return moved;
+}
+
+void Renderer::sort_ahead() {
+    const auto rank = [this](const Ahead& ahead) {
+        const auto window = std::ranges::find(windows_, ahead.list, &Window::list);
+        const bool behind = ahead.side != 0 && window != windows_.end() && window->heading == -ahead.side;
+        return ahead.distance + (behind ? window->clip.height : 0);
+    };
+    std::ranges::sort(ahead_, std::ranges::greater{}, rank);
 }
 
 void Renderer::find_damage() {

@@ -19,6 +19,10 @@ public:
     void forget_screen() { screen_ = {}; }
     /// Whether something in sight was in the middle of a motion, or was left for later, at the last painting.
     bool animating() const { return animating_; }
+    /// Rasterises one of the pictures that were left for later at the last painting, or else the nearest of those that
+    /// a list was about to scroll into sight, if any. Returns whether some are left.
+    bool rasterise_ahead();
+    bool pictures_ahead() const { return !ahead_.empty(); }
 
 private:
     /// What an object takes over from those around it.
@@ -28,6 +32,7 @@ private:
         bool moving = false;
         const Object* list = nullptr;  ///< The scrolling list that it is in,
         float scrolled = 0;            ///< and the whole pixels by which that has moved it up.
+        bool ahead = false;            ///< Out of sight in that list, and listed only for its pictures.
     };
     struct Item {
         Graphic* graphic;
@@ -37,6 +42,7 @@ private:
         Rect clip;  ///< These three are screen pixels.
         Rect bounds;
         Rect opaque;
+        Rect plain;
         std::uint64_t signature;
         bool moving;
     };
@@ -53,6 +59,14 @@ private:
         Rect clip;
         float scrolled;
         std::uint64_t ground = 0;  ///< The signature of the one colour behind it, if nothing else shows in it.
+        int heading = 0;           ///< 1 if it last moved towards the list's end, -1 if towards its start.
+    };
+    /// A picture that a list will soon show.
+    struct Ahead {
+        float distance;  ///< From the list's window, in pixels.
+        const Object* list;
+        int side;  ///< 1 if it lies beyond the window's end, -1 if before its start, 0 if in sight.
+        PictureRequest picture;
     };
 
     void list(Object& object, PaintState state, Surroundings around);
@@ -61,6 +75,7 @@ private:
     std::uint64_t ground_of(const Window& window) const;
     /// Returns the windows whose pixels it has moved.
     std::vector<Rect> follow_scrolling(Surface& screen, const std::vector<Window>& before);
+    void sort_ahead();
     void find_damage();
     void add_damage(Rect rect);
     void repaint(Painter& painter, const Rect& area);
@@ -70,6 +85,8 @@ private:
     std::vector<Trace> traces_;
     std::vector<Window> windows_;
     std::vector<Rect> damage_;
+    /// The nearest last, and before it those that lie the way that their list is heading.
+    std::vector<Ahead> ahead_;
     Rect screen_;
     bool animating_ = false;
 };

@@ -22,6 +22,8 @@ void FROM_PAGE(canvas, fill)(bool even_odd);
 void FROM_PAGE(canvas, stroke)(float width);
 void FROM_PAGE(canvas, text)(const char* line, std::size_t size, Typeface face, float font_size, float x, float y);
 void FROM_PAGE(canvas, draw)(int source, float x, float y, float width, float height);
+/// Draws the whole canvas `source` at its own size, at whole pixels, without the transform.
+void FROM_PAGE(canvas, copy)(int canvas, int source, int x, int y, float opacity);
 void FROM_PAGE(canvas, copy_within)(int canvas, float x, float y, float width, float height, float new_y);
 void FROM_PAGE(canvas, recolor)();
 void FROM_PAGE(canvas, clip)();
@@ -84,8 +86,19 @@ public:
     }
     float text_width(std::string_view line, Font font) override { return width_of(line, font); }
     void draw(const Surface& surface, const Rect& where) override {
+        const int source = static_cast<const CanvasSurface&>(surface).canvas_;
+        const Transform& t = state_.transform;
+        const Rect pixels = t.bounds(where);
+        const Vec2 corner{std::round(pixels.x), std::round(pixels.y)};
+        // A raster that lands on whole pixels at its own size is copied, which takes a fraction of sampling it.
+        constexpr float near = 0.01F;
+        if (t.b == 0 && t.c == 0 && (pixels.size() - surface.size()).length() < near &&
+            (Vec2{pixels.x, pixels.y} - corner).length() < near) {
+            page::copy(canvas_, source, static_cast<int>(corner.x), static_cast<int>(corner.y), opacity());
+            return;
+        }
         begin();
-        page::draw(static_cast<const CanvasSurface&>(surface).canvas_, where.x, where.y, where.width, where.height);
+        page::draw(source, where.x, where.y, where.width, where.height);
     }
     void copy_within(const Rect& part, float y) override {
         page::copy_within(canvas_, part.x, part.y, part.width, part.height, y);
@@ -103,9 +116,10 @@ private:
         int clips = 0;
     };
 
+    float opacity() const { return std::clamp(state_.opacity, 0.0F, 1.0F); }
     void begin() const {
         const Transform& t = state_.transform;
-        page::begin(canvas_, t.a, t.b, t.c, t.d, t.e, t.f, std::clamp(state_.opacity, 0.0F, 1.0F));
+        page::begin(canvas_, t.a, t.b, t.c, t.d, t.e, t.f, opacity());
     }
 
     void trace(const Path& path) const {

@@ -17,6 +17,7 @@ using engine::Time;
 constexpr Time shortest_frame = one_second / 60;
 /// A signal does not cut a sleep short, so none is longer than this.
 constexpr Time longest_sleep = one_second / 4;
+constexpr Time longest_preparation = one_second / 200;  ///< That a piece of work between frames may take.
 
 std::atomic<bool> end_asked = false;
 
@@ -84,6 +85,8 @@ void DesktopPlatform::run(engine::Game game, std::string_view icon) {
 bool DesktopPlatform::await_frame(engine::Application& application, Time last_frame) {
     const auto interval = static_cast<Time>(application.frame_interval() * one_second);
     Time due = last_frame + (application.suspended() ? longest_sleep : interval);
+    while (!application.suspended() && due - steady_now() > longest_preparation && application.prepare()) {
+    }
     for (;;) {
         // What the player did before the signal came still counts.
         const bool ending = end_asked;
