@@ -7,7 +7,7 @@ import {gzipSync} from 'node:zlib';
 import {density, openSite, phoneOptions, storeKey} from '../../tests/browser/support.js';
 
 const openings = 5;
-const idleSeconds = 15;
+const idleSeconds = 30;
 const scenario = await json(process.stdin);
 const {site, browser, close} = await openSite();
 // Served for the measurement only, and not published with the game.

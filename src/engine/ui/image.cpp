@@ -103,9 +103,10 @@ bool Image::paint_kept_shape(Painter& painter, PictureCache& pictures, const Pai
     constexpr float largest_side = 400;
     const Shape& look = shape_in(state);
     const Transform& t = state.to_screen;
-    // In layers, a faded shape would show its face through its border.
+    // In layers, a faded shape would show its face through its border. The edge of a part that is cut off for its fill
+    // amount would thin the shape's own edges where they meet.
     const bool layered = look.border_width > 0 || look.lip_height > 0;
-    if (bleeds || !state.still || t.b != 0 || t.c != 0 || (layered && color_in(state).a < 1))
+    if (bleeds || !state.still || fill_amount < 1 || t.b != 0 || t.c != 0 || (layered && color_in(state).a < 1))
         return false;
     const Rect pixels = t.bounds(state.box).grown(1).outer_pixels();
     if (pixels.width > largest_side || pixels.height > largest_side)
