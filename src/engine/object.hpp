@@ -100,6 +100,8 @@ public:
     Motion entrance = Motion::None;  ///< Played whenever it is activated.
     bool blocks_input = false;       ///< A finger on it reaches nothing behind it.
     bool clips = false;              ///< What lies in it is painted only within its padding.
+    /// Its own graphics seldom change and lie under all that changes often, so at rest they are kept painted apart.
+    bool backdrop = false;
 
 private:
     friend class World;

@@ -42,6 +42,28 @@ protected:
             stale += std::abs(static_cast<int>(bytes[i]) - static_cast<int>(fresh_bytes[i])) > 8 ? 1 : 0;
         return stale;
     }
+    /// Counts the bytes that differ between paintings of everything with and without a backdrop kept apart, and then
+    /// paints everything on the screen.
+    int changed_by_backdrop(std::span<Object* const> members) {
+        const auto painting = [&](bool backdrop) {
+            for (Object* member : members)
+                member->backdrop = backdrop;
+            auto surface = device.cairo.create_pixels(333, 555);
+            application().repaint_all();
+            application().paint(*surface);
+            return surface;
+        };
+        const auto plain = painting(false);
+        const auto kept = painting(true);
+        application().repaint_all();
+        application().paint(*shown);
+        const auto bytes = std::as_bytes(kept->pixels());
+        const auto plain_bytes = std::as_bytes(plain->pixels());
+        int changed = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            changed += std::abs(static_cast<int>(bytes[i]) - static_cast<int>(plain_bytes[i])) > 2 ? 1 : 0;
+        return changed;
+    }
 
     std::unique_ptr<platform::PixelSurface> shown = device.cairo.create_pixels(333, 555);
 };
@@ -83,6 +105,40 @@ TEST_F(RendererTest, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingEverythi
         for (const double seconds : {0.05, 1.0}) {
             wait(seconds);
             ASSERT_EQ(stale_pixels(), 0) << name;
+        }
+    }
+}
+
+TEST_F(RendererTest, ABackdropKeptApartLooksTheSameAndIsRepairedAsItChanges) {
+    // Painted before the tray and under it, so the tray and what lies on it stay in their place in the order.
+    auto& under = tile({-200, 200}).add<Image>(solid(0xF0F0F0, 10));
+    Object& tray = tile({0, 0});
+    tray.add<Image>(solid(0x806040, 30));
+    Object& slot = child_of(tray, {.width = 150, .height = 150});
+    slot.add<Image>(solid(0x203020, 20));
+    auto& coin = child_of(slot, {.width = 150, .height = 150}).add<Image>("coin/3");
+    auto& label = tile({100, 0}).add<Text>(TextStyle{.size = 80}, "12");
+    Object* const members[] = {&canvas(), &tray, &slot};
+
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"coin", [&] { coin.picture = "coin/4"; }},
+        {"pulse", [&] { coin.object().scale = {1.08F, 1.08F}; }},
+        {"over", [&] { label.set_text("345"); }},
+        {"slot", [&] { slot.get<Image>()->shape = solid(0x304030, 20); }},
+        {"motion", [&] { slot.play(Motion::Pop); }},
+        {"moved away from what lies under", [&] { tray.position = {0, -400}; }},
+        {"under", [&] { under.color = Color::rgb(0x40A0F0); }},
+        {"hidden", [&] { tray.hide(); }},
+        {"shown", [&] { tray.show(); }},
+        {"ground", [&] { canvas().get<Image>()->shape = solid(0x204060); }},
+    };
+    painted_area();
+    for (const auto& [name, change] : changes) {
+        change();
+        for (const double seconds : {0.05, 1.0}) {
+            wait(seconds);
+            ASSERT_EQ(stale_pixels(), 0) << name;
+            ASSERT_EQ(changed_by_backdrop(members), 0) << name;
         }
     }
 }

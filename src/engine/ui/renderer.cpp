@@ -9,6 +9,8 @@ namespace {
 constexpr std::size_t most_damaged_parts = 12;
 constexpr int slow_items_a_frame = 1;
 constexpr float sink_depth = 5;
+/// Pixels by which the backdrop may overlap what is painted before it and over it.
+constexpr float backdrop_overlap = 4;
 
 /// Where a motion stands at one moment.
 struct Pose {
@@ -83,13 +85,24 @@ std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Ti
     if (std::exchange(screen_, whole) != whole) {
         windows_before.clear();
         traces_.clear();
+        backdrop_.reset();
         add_damage(whole);
     }
+    settle_backdrop();
+    const Surface* const backdrop = paint_backdrop();
     const std::vector<Rect> moved = follow_scrolling(screen, windows_before);
     sort_ahead();
-    find_damage();
+    std::vector<const Item*> all;
+    std::vector<const Item*> rest;
+    all.reserve(items_.size());
+    for (const Item& item : items_) {
+        all.push_back(&item);
+        if (!backdrop || !item.backdrop)
+            rest.push_back(&item);
+    }
+    find_damage(all, traces_, damage_);
     for (const Rect& area : damage_)
-        repaint(screen.painter(), area);
+        repaint(screen.painter(), area, rest, backdrop);
     for (const Rect& area : moved)
         add_damage(area);
     return damage_;
@@ -159,7 +172,7 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
         const bool moving = around.moving || graphic->animating(state.now);
         shown.still = !moving && around.opacity >= 1 && !around.list;
         items_.push_back({graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, plain,
-                          signature.value(), moving});
+                          signature.value(), moving, object.backdrop && shown.still});
     }
 
     if (object.layout().flow == Flow::Scroll) {
@@ -253,61 +266,101 @@ void Renderer::sort_ahead() {
     std::ranges::sort(ahead_, std::ranges::greater{}, rank);
 }
 
-void Renderer::find_damage() {
+/// What lies over something painted before it that is not in the backdrop stays in its place in the order. An overlap
+/// of a few pixels is allowed, as a text's room for its glyphs reaches into what is below it.
+void Renderer::settle_backdrop() {
+    std::vector<Rect> over;
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        const Rect both = a.intersection(b);
+        return both.width > backdrop_overlap && both.height > backdrop_overlap;
+    };
+    for (Item& item : items_) {
+        if (item.backdrop && std::ranges::none_of(over, [&](const Rect& it) { return overlaps(it, item.bounds); }))
+            continue;
+        item.backdrop = false;
+        over.push_back(item.bounds);
+    }
+}
+
+const Surface* Renderer::paint_backdrop() {
+    std::vector<const Item*> members;
+    for (const Item& item : items_)
+        if (item.backdrop)
+            members.push_back(&item);
+    if (members.empty())
+        return nullptr;
+    std::vector<Rect> damage;
+    if (!backdrop_) {
+        backdrop_ = graphics_.create_surface(static_cast<int>(screen_.width), static_cast<int>(screen_.height));
+        backdrop_traces_.clear();
+        add_damage(damage, screen_);
+    }
+    find_damage(members, backdrop_traces_, damage);
+    for (const Rect& area : damage)
+        repaint(backdrop_->painter(), area, members, nullptr);
+    return backdrop_.get();
+}
+
+void Renderer::find_damage(std::span<const Item* const> items, std::vector<Trace>& traces_before,
+                           std::vector<Rect>& damage) {
     std::vector<Trace> traces;
-    traces.reserve(items_.size());
+    traces.reserve(items.size());
     std::size_t topmost = 0;
-    for (const Item& item : items_) {
-        traces.push_back({item.signature, item.bounds, traces.size(), item.list});
-        const auto old = std::ranges::lower_bound(traces_, item.signature, {}, &Trace::signature);
-        if (old == traces_.end() || old->signature != item.signature)
+    for (const Item* item : items) {
+        traces.push_back({item->signature, item->bounds, traces.size(), item->list});
+        const auto old = std::ranges::lower_bound(traces_before, item->signature, {}, &Trace::signature);
+        if (old == traces_before.end() || old->signature != item->signature)
             continue;
         // It looks the same, but may now lie over something that it lay under.
         if (old->depth < topmost)
-            add_damage(item.bounds);
+            add_damage(damage, item->bounds);
         topmost = std::max(topmost, old->depth);
     }
     std::ranges::sort(traces, {}, &Trace::signature);
 
     std::vector<Trace> differing;
-    std::ranges::set_symmetric_difference(traces, traces_, std::back_inserter(differing), {}, &Trace::signature,
+    std::ranges::set_symmetric_difference(traces, traces_before, std::back_inserter(differing), {}, &Trace::signature,
                                           &Trace::signature);
-    traces_ = std::move(traces);
+    traces_before = std::move(traces);
     for (const Trace& trace : differing)
-        add_damage(trace.bounds);
+        add_damage(damage, trace.bounds);
 }
 
 /// Keeps the damaged parts few and apart.
-void Renderer::add_damage(Rect rect) {
+void Renderer::add_damage(std::vector<Rect>& damage, Rect rect) {
     if (rect.empty())
         return;
     for (;;) {
-        auto other = std::ranges::find_if(damage_, [&](const Rect& it) { return it.touches(rect); });
-        if (other == damage_.end() && damage_.size() >= most_damaged_parts)
-            other = std::ranges::min_element(damage_, {},
+        auto other = std::ranges::find_if(damage, [&](const Rect& it) { return it.touches(rect); });
+        if (other == damage.end() && damage.size() >= most_damaged_parts)
+            other = std::ranges::min_element(damage, {},
                                              [&](const Rect& it) { return it.united(rect).area() - it.area(); });
-        if (other == damage_.end())
+        if (other == damage.end())
             break;
         rect = rect.united(*other);
-        damage_.erase(other);
+        damage.erase(other);
     }
-    damage_.push_back(rect);
+    damage.push_back(rect);
 }
 
-void Renderer::repaint(Painter& painter, const Rect& area) {
+void Renderer::repaint(Painter& painter, const Rect& area, std::span<const Item* const> items,
+                       const Surface* backdrop) {
     const SavedState unclipped(painter);
     painter.clip(Path::rectangle(area));
     const auto base =
-        std::find_if(items_.rbegin(), items_.rend(), [&](const Item& it) { return it.opaque.contains(area); });
-    for (auto item = base == items_.rend() ? items_.begin() : base.base() - 1; item != items_.end(); ++item) {
-        if (!item->bounds.touches(area))
+        std::find_if(items.rbegin(), items.rend(), [&](const Item* it) { return it->opaque.contains(area); });
+    if (backdrop && base == items.rend())
+        painter.draw(*backdrop, {0, 0, backdrop->size().x, backdrop->size().y});
+    for (auto at = base == items.rend() ? items.begin() : base.base() - 1; at != items.end(); ++at) {
+        const Item& item = **at;
+        if (!item.bounds.touches(area))
             continue;
         const SavedState saved(painter);
-        if (!item->clip.contains(item->bounds.grown(1).intersection(area)))
-            painter.clip(Path::rectangle(item->clip));
-        painter.transform(item->state.to_screen);
-        painter.fade(item->opacity);
-        item->graphic->paint(painter, pictures_, item->state);
+        if (!item.clip.contains(item.bounds.grown(1).intersection(area)))
+            painter.clip(Path::rectangle(item.clip));
+        painter.transform(item.state.to_screen);
+        painter.fade(item.opacity);
+        item.graphic->paint(painter, pictures_, item.state);
     }
 }
 

@@ -9,10 +9,11 @@
 namespace engine {
 
 /// Paints the canvas. It lists the graphics that can be seen, compares the list with the last one, and paints only
-/// the parts of the screen in which they differ. What a list has only scrolled is copied to its new place.
+/// the parts of the screen in which they differ. What a list has only scrolled is copied to its new place. A backdrop's
+/// graphics at rest are kept painted on a surface of their own, which is copied to the screen under all the others.
 class Renderer {
 public:
-    Renderer(Graphics& graphics, PictureSource source) : pictures_(graphics, source) {}
+    Renderer(Graphics& graphics, PictureSource source) : graphics_(graphics), pictures_(graphics, source) {}
 
     /// Returns the parts that were painted. Unless it is to be `complete`, some slow graphics may be left for later.
     std::span<const Rect> paint(Surface& screen, const Transform& view, Time now, bool complete = false);
@@ -45,6 +46,7 @@ private:
         Rect plain;
         std::uint64_t signature;
         bool moving;
+        bool backdrop;
     };
     /// What is remembered of an item that is on the screen.
     struct Trace {
@@ -76,13 +78,22 @@ private:
     /// Returns the windows whose pixels it has moved.
     std::vector<Rect> follow_scrolling(Surface& screen, const std::vector<Window>& before);
     void sort_ahead();
-    void find_damage();
-    void add_damage(Rect rect);
-    void repaint(Painter& painter, const Rect& area);
+    void settle_backdrop();
+    /// Brings the backdrop's surface up to date, and returns it, or null if nothing is in it.
+    const Surface* paint_backdrop();
+    /// Adds to `damage` where `items` differ from `traces`, and has `traces` describe them.
+    static void find_damage(std::span<const Item* const> items, std::vector<Trace>& traces, std::vector<Rect>& damage);
+    void add_damage(Rect rect) { add_damage(damage_, rect); }
+    static void add_damage(std::vector<Rect>& damage, Rect rect);
+    /// Paints `items` within `area`, over the backdrop, if any, where none of them covers it.
+    void repaint(Painter& painter, const Rect& area, std::span<const Item* const> items, const Surface* backdrop);
 
+    Graphics& graphics_;
     PictureCache pictures_;
     std::vector<Item> items_;
     std::vector<Trace> traces_;
+    std::unique_ptr<Surface> backdrop_;
+    std::vector<Trace> backdrop_traces_;
     std::vector<Window> windows_;
     std::vector<Rect> damage_;
     /// The nearest last, and before it those that lie the way that their list is heading.

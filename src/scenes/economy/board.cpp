@@ -48,7 +48,7 @@ Coin& make_coin(float side) {
 Widget slot(float side) {
     auto& place = make<Slot>();
     the<CreateCoin>().all_Slots.emplace_back(place);
-    const Widget widget = box(theme::shape::slot).size(side).padding(side * 0.32F).tag("Slot").with(place);
+    const Widget widget = box(theme::shape::slot).size(side).padding(side * 0.32F).tag("Slot").with(place).backdrop();
     // The lock shows only while the slot is closed.
     widget.object().add<Image>("glyph/lock", engine::transparent).disabled_color = theme::line;
     widget.object().add<engine::Button>(HANDLER(place, ClickToSlot)).sinks = false;
@@ -67,7 +67,8 @@ void build_board(Stage& stage) {
         slots.add({slot(side)});
     the<CreateCoin>().coinl = [side]() -> Coin& { return make_coin(side); };
 
-    stage.parts.board.with<Image>(theme::shape::tray).padding(theme::gap).add({slots});
+    // The coins pulse every second, and the tray and the slots under them are copied from the backdrop.
+    stage.parts.board.with<Image>(theme::shape::tray).backdrop().padding(theme::gap).add({slots});
     stage.main_screen.add({picture("", side * 1.08F).hidden().bind(the<LinkForCoins>().parentObj)});
 }
 

@@ -132,7 +132,7 @@ Widget box(const engine::Shape& shape, const Widgets& children) {
 }
 
 Widget felt() {
-    const Widget widget = box(theme::shape::felt);
+    const Widget widget = box(theme::shape::felt).backdrop();
     widget.object().get<Image>()->bleeds = true;
     return widget;
 }

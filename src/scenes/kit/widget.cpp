@@ -96,6 +96,11 @@ Widget Widget::clipped() const {
     return *this;
 }
 
+Widget Widget::backdrop() const {
+    object_->backdrop = true;
+    return *this;
+}
+
 Widget Widget::entrance(engine::Motion motion) const {
     object_->entrance = motion;
     return *this;

@@ -44,6 +44,8 @@ public:
     Widget hidden() const;
     /// What lies in it, particles too, is painted only within its padding.
     Widget clipped() const;
+    /// Its own pictures and shapes lie under all that changes often, and are kept painted apart at rest.
+    Widget backdrop() const;
     Widget entrance(engine::Motion motion) const;
     Widget tag(std::string_view literal) const;
 
