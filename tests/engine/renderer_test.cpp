@@ -23,6 +23,15 @@ protected:
         object.position = position;
         return object;
     }
+    /// The bytes of two paintings that differ by more than `tolerance`.
+    static int differing_bytes(platform::PixelSurface& one, platform::PixelSurface& other, int tolerance) {
+        const auto bytes = std::as_bytes(one.pixels());
+        const auto other_bytes = std::as_bytes(other.pixels());
+        int differing = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            differing += std::abs(static_cast<int>(bytes[i]) - static_cast<int>(other_bytes[i])) > tolerance ? 1 : 0;
+        return differing;
+    }
     float painted_area() {
         float area = 0;
         for (const Rect& part : application().paint(*shown))
@@ -35,12 +44,7 @@ protected:
         const auto fresh = device.cairo.create_pixels(333, 555);
         application().repaint_all();
         application().paint(*fresh);
-        const auto bytes = std::as_bytes(shown->pixels());
-        const auto fresh_bytes = std::as_bytes(fresh->pixels());
-        int stale = 0;
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            stale += std::abs(static_cast<int>(bytes[i]) - static_cast<int>(fresh_bytes[i])) > 8 ? 1 : 0;
-        return stale;
+        return differing_bytes(*shown, *fresh, 8);
     }
     /// Counts the bytes that differ between paintings of everything with and without a backdrop kept apart, and then
     /// paints everything on the screen.
@@ -57,12 +61,7 @@ protected:
         const auto kept = painting(true);
         application().repaint_all();
         application().paint(*shown);
-        const auto bytes = std::as_bytes(kept->pixels());
-        const auto plain_bytes = std::as_bytes(plain->pixels());
-        int changed = 0;
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            changed += std::abs(static_cast<int>(bytes[i]) - static_cast<int>(plain_bytes[i])) > 2 ? 1 : 0;
-        return changed;
+        return differing_bytes(*kept, *plain, 2);
     }
 
     std::unique_ptr<platform::PixelSurface> shown = device.cairo.create_pixels(333, 555);

@@ -88,8 +88,7 @@ std::span<const Rect> Renderer::paint(Surface& screen, const Transform& view, Ti
         backdrop_.reset();
         add_damage(whole);
     }
-    settle_backdrop();
-    const Surface* const backdrop = paint_backdrop();
+    const Surface* const backdrop = paint_backdrop(settle_backdrop());
     const std::vector<Rect> moved = follow_scrolling(screen, windows_before);
     sort_ahead();
     std::vector<const Item*> all;
@@ -266,27 +265,28 @@ void Renderer::sort_ahead() {
     std::ranges::sort(ahead_, std::ranges::greater{}, rank);
 }
 
-/// What lies over something painted before it that is not in the backdrop stays in its place in the order. An overlap
-/// of a few pixels is allowed, as a text's room for its glyphs reaches into what is below it.
-void Renderer::settle_backdrop() {
+/// Returns what is in the backdrop. What lies over something painted before it that is not in the backdrop stays in
+/// its place in the order. An overlap of a few pixels is allowed, as a text's room for its glyphs reaches into what is
+/// below it.
+std::vector<const Renderer::Item*> Renderer::settle_backdrop() {
+    std::vector<const Item*> members;
     std::vector<Rect> over;
     const auto overlaps = [](const Rect& a, const Rect& b) {
         const Rect both = a.intersection(b);
         return both.width > backdrop_overlap && both.height > backdrop_overlap;
     };
     for (Item& item : items_) {
-        if (item.backdrop && std::ranges::none_of(over, [&](const Rect& it) { return overlaps(it, item.bounds); }))
+        if (item.backdrop && std::ranges::none_of(over, [&](const Rect& it) { return overlaps(it, item.bounds); })) {
+            members.push_back(&item);
             continue;
+        }
         item.backdrop = false;
         over.push_back(item.bounds);
     }
+    return members;
 }
 
-const Surface* Renderer::paint_backdrop() {
-    std::vector<const Item*> members;
-    for (const Item& item : items_)
-        if (item.backdrop)
-            members.push_back(&item);
+const Surface* Renderer::paint_backdrop(std::span<const Item* const> members) {
     if (members.empty())
         return nullptr;
     std::vector<Rect> damage;

@@ -78,9 +78,9 @@ private:
     /// Returns the windows whose pixels it has moved.
     std::vector<Rect> follow_scrolling(Surface& screen, const std::vector<Window>& before);
     void sort_ahead();
-    void settle_backdrop();
-    /// Brings the backdrop's surface up to date, and returns it, or null if nothing is in it.
-    const Surface* paint_backdrop();
+    std::vector<const Item*> settle_backdrop();
+    /// Brings the backdrop's surface up to date with its members, and returns it, or null if it has none.
+    const Surface* paint_backdrop(std::span<const Item* const> members);
     /// Adds to `damage` where `items` differ from `traces`, and has `traces` describe them.
     static void find_damage(std::span<const Item* const> items, std::vector<Trace>& traces, std::vector<Rect>& damage);
     void add_damage(Rect rect) { add_damage(damage_, rect); }
