@@ -61,8 +61,9 @@ function prepare(deadline) {
     idleCallback = 0;
     guarded(() => {
         const first = canvas.lastMade();
+        const end = performance.now() + deadline.timeRemaining();
         let more = true;
-        while (more && deadline.timeRemaining() > longestPreparation) more = game.prepare();
+        while (more && end - performance.now() > longestPreparation) more = game.prepare();
         canvas.finishSince(first);
         if (more && visible) idleCallback = requestIdleCallback(prepare);
     });
