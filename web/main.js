@@ -61,6 +61,9 @@ function prepare(deadline) {
     idleCallback = 0;
     guarded(() => {
         const first = canvas.lastMade();
+        // The browser's deadline falls to nothing as soon as a touch is waiting, which is all the time while a finger
+        // scrolls a list. The touch is still handled well before the next frame if the work keeps to the time that was
+        // free when it began, and so the list's pictures are made ahead.
         const end = performance.now() + deadline.timeRemaining();
         let more = true;
         while (more && end - performance.now() > longestPreparation) more = game.prepare();
