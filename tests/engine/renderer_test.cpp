@@ -227,6 +227,15 @@ TEST_F(RendererTest, AShapeAtRestIsPaintedFromKeptPixelsThatLookAsIfItWerePainte
             largest = std::max(largest, std::abs(static_cast<int>(fresh_bytes[i]) - static_cast<int>(kept_bytes[i])));
         EXPECT_LE(largest, 2) << shape.radius;
     }
+
+    // A picture with no shape under it keeps only the picture.
+    Image& coin = tile({0, 0}).add<Image>("coin/3");
+    world().update_layout();
+    PictureCache kept(device.cairo, art::draw_picture);
+    coin.paint(device.cairo.create_pixels(250, 180)->painter(), kept, state);
+    PictureCache picture_alone(device.cairo, art::draw_picture);
+    picture_alone.get("coin/3", coin.object().frame().size() * state.resolution);
+    EXPECT_EQ(kept.bytes(), picture_alone.bytes());
 }
 
 TEST_F(RendererTest, PicturesThatWaitOrThatAListWillSoonShowAreMadeBetweenFrames) {

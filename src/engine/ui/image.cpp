@@ -89,7 +89,7 @@ void Image::paint(Painter& painter, PictureCache& pictures, const PaintState& st
     painter.fade(tint.a);
     if (fill_amount < 1)
         painter.clip(filled_part(state.box, fill_mode, fill_amount));
-    if (!paint_kept_shape(painter, pictures, state))
+    if (shape_in(state).shows() && !paint_kept_shape(painter, pictures, state))
         paint_shape(painter, state);
     if (const Rect box = content_box(object()); !picture.empty() && !box.empty()) {
         const Surface& raster = pictures.get(picture, box.size() * state.resolution, tint);

@@ -19,6 +19,10 @@ struct Shape {
     float border_width = 0;
     Color lip = transparent;  ///< The edge that shows under a raised button.
     float lip_height = 0;
+
+    bool shows() const {
+        return top.a > 0 || bottom.a > 0 || (border.a > 0 && border_width > 0) || (lip.a > 0 && lip_height > 0);
+    }
 };
 
 /// How an image is cut by its fill amount.
