@@ -13,6 +13,7 @@ import * as wasi from './wasi.js';
 const webVariant = document.documentElement.dataset.variant === 'web';
 const slowestAnimation = 40;  // Milliseconds between frames. Slower ones are left to a timer, which costs less.
 const longestPreparation = 3;  // Milliseconds that a piece of work between frames may take, such as a picture.
+const longestWait = 10;  // Milliseconds for which the work between frames may keep a touch waiting.
 
 let onFailure;
 let failed = false;
@@ -62,9 +63,9 @@ function prepare(deadline) {
     guarded(() => {
         const first = canvas.lastMade();
         // The browser's deadline falls to nothing as soon as a touch is waiting, which is all the time while a finger
-        // scrolls a list. The touch is still handled well before the next frame if the work keeps to the time that was
-        // free when it began, and so the list's pictures are made ahead.
-        const end = performance.now() + deadline.timeRemaining();
+        // scrolls a list. The work keeps instead to the time that was free when it began, within what a touch may
+        // wait, and the touch is still handled before the next frame. So the list's pictures are made ahead.
+        const end = performance.now() + Math.min(deadline.timeRemaining(), longestWait);
         let more = true;
         while (more && end - performance.now() > longestPreparation) more = game.prepare();
         canvas.finishSince(first);
