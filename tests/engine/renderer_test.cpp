@@ -64,6 +64,21 @@ protected:
         return differing_bytes(*kept, *plain, 2);
     }
 
+    using Change = std::pair<std::string_view, std::function<void()>>;
+    /// Makes each change in turn, and checks the screen a moment after it and again once its motions have ended.
+    void check_after_each(std::span<const Change> changes, const std::function<void(std::string_view)>& check) {
+        painted_area();
+        for (const auto& [name, change] : changes) {
+            change();
+            for (const double seconds : {0.05, 1.0}) {
+                wait(seconds);
+                check(name);
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+    }
+
     std::unique_ptr<platform::PixelSurface> shown = device.cairo.create_pixels(333, 555);
 };
 
@@ -81,7 +96,7 @@ TEST_F(RendererTest, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingEverythi
     panel.entrance = Motion::Appear;
     panel.hide();
 
-    const std::pair<std::string_view, std::function<void()>> changes[] = {
+    const Change changes[] = {
         {"text", [&] { label.set_text("21"); }},
         {"picture", [&] { coin.picture = "coin/4"; }},
         {"padding", [&] { coin.object().edit_layout().padding = {40, 40, 40, 40}; }},
@@ -98,14 +113,7 @@ TEST_F(RendererTest, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingEverythi
         {"uncover", [&] { panel.hide(); }},
         {"destroy", [&] { bar.object().destroy(); }},
     };
-    painted_area();
-    for (const auto& [name, change] : changes) {
-        change();
-        for (const double seconds : {0.05, 1.0}) {
-            wait(seconds);
-            ASSERT_EQ(stale_pixels(), 0) << name;
-        }
-    }
+    check_after_each(changes, [&](std::string_view name) { ASSERT_EQ(stale_pixels(), 0) << name; });
 }
 
 TEST_F(RendererTest, ABackdropKeptApartLooksTheSameAndIsRepairedAsItChanges) {
@@ -119,7 +127,7 @@ TEST_F(RendererTest, ABackdropKeptApartLooksTheSameAndIsRepairedAsItChanges) {
     auto& label = tile({100, 0}).add<Text>(TextStyle{.size = 80}, "12");
     Object* const members[] = {&canvas(), &tray, &slot};
 
-    const std::pair<std::string_view, std::function<void()>> changes[] = {
+    const Change changes[] = {
         {"coin", [&] { coin.picture = "coin/4"; }},
         {"pulse", [&] { coin.object().scale = {1.08F, 1.08F}; }},
         {"over", [&] { label.set_text("345"); }},
@@ -131,15 +139,10 @@ TEST_F(RendererTest, ABackdropKeptApartLooksTheSameAndIsRepairedAsItChanges) {
         {"shown", [&] { tray.show(); }},
         {"ground", [&] { canvas().get<Image>()->shape = solid(0x204060); }},
     };
-    painted_area();
-    for (const auto& [name, change] : changes) {
-        change();
-        for (const double seconds : {0.05, 1.0}) {
-            wait(seconds);
-            ASSERT_EQ(stale_pixels(), 0) << name;
-            ASSERT_EQ(changed_by_backdrop(members), 0) << name;
-        }
-    }
+    check_after_each(changes, [&](std::string_view name) {
+        ASSERT_EQ(stale_pixels(), 0) << name;
+        ASSERT_EQ(changed_by_backdrop(members), 0) << name;
+    });
 }
 
 TEST_F(RendererTest, AScrolledListLooksAsIfItWerePaintedAfresh) {
