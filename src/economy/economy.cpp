@@ -15,6 +15,9 @@ void MoneyProgress::on_create() {
     if (!engine::keep_only_one(object(), tag))
         return;
     link->StartBlock();
+    // An action that stores a record at once has the rest of the game stored with it, so that a kill keeps all of
+    // the action or none of it.
+    engine::settings().stored_apart.subscribe(this, &MoneyProgress::keep_whole);
     byCoinForMoney_Ancient = engine::settings().get_int("byCoinForMoney_Ancient");
     load();
     for (const MoneyUpgrade* upgrade : money_upgrades())

@@ -181,11 +181,17 @@ public:
 
     // Saving.
 
-    /// Raised before the record is taken: whatever has been granted and is still on its way must be credited now.
+    /// Raised first by the regular saves: rewards that have been granted and are still on show are credited now.
+    engine::Event rewards_due;
+    /// Raised before the record is taken: whatever is owed must be credited now.
     engine::Event saving;
     /// Raised after it has been stored: the records that must agree with it are written too.
     engine::Event saved;
+    /// The regular save: on pause, focus loss and quit, and every so often.
     void SaveM();
+    /// Stores the whole game as it is, with what an action has just stored at once, and leaves the rewards on show to
+    /// be credited in their time.
+    void keep_whole();
 
     // The income for the time away, and the panel that offers it.
 

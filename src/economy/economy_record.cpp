@@ -10,6 +10,7 @@
 #include "economy/wallet.hpp"
 #include "engine/numbers.hpp"
 #include "engine/services.hpp"
+#include "engine/settings.hpp"
 #include "rewards/boost_durations.hpp"
 
 namespace {
@@ -119,6 +120,13 @@ void MoneyProgress::load_board(const Save& sv) {
 }
 
 void MoneyProgress::SaveM() {
+    const engine::Settings::WholeSave whole(engine::settings());
+    rewards_due.raise();
+    keep_whole();
+}
+
+void MoneyProgress::keep_whole() {
+    const engine::Settings::WholeSave whole(engine::settings());
     saving.raise();
 
     Save sv;

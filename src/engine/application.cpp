@@ -48,6 +48,7 @@ void Application::read_store() {
 }
 
 void Application::write_store() {
+    settings_.complete();
     if (!settings_.changed())
         return;
     if (const auto error = platform_.write_store(settings_.to_json())) {
@@ -94,6 +95,7 @@ void Application::settle() {
     while (next_scene_) {
         const int index = *std::exchange(next_scene_, std::nullopt);
         world_->load(at(game_.scenes, index), canvas_size_for(platform_.screen_size()));
+        settings_.forget_stored_apart();
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/numbers.hpp"
 #include "engine/services.hpp"
 
+#include <utility>
+
 namespace engine {
 
 template <class T>
@@ -50,17 +52,33 @@ void Settings::mark(std::string_view key) {
 
 void Settings::set(std::string_view key, Value value) {
     const auto [entry, added] = values_.try_emplace(std::string(key));
-    changed_ = changed_ || added || entry->second != value;
+    if (added || entry->second != value)
+        note_change();
     entry->second = std::move(value);
 }
 
 void Settings::remove(std::string_view key) {
-    changed_ = values_.erase(std::string(key)) > 0 || changed_;
+    if (values_.erase(std::string(key)) > 0)
+        note_change();
+}
+
+void Settings::note_change() {
+    changed_ = true;
+    stored_apart_ = stored_apart_ || whole_saves_ == 0;
 }
 
 void Settings::delete_all() {
     values_.clear();
     changed_ = true;
+    // What is deleted is not to be saved again.
+    stored_apart_ = false;
+}
+
+void Settings::complete() {
+    if (!std::exchange(stored_apart_, false))
+        return;
+    const WholeSave whole(*this);
+    stored_apart.raise();
 }
 
 void Settings::keep_aside(std::string_view key, std::string text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/event.hpp"
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,6 +38,26 @@ public:
     bool changed() const { return changed_; }
     void note_written() { changed_ = false; }
 
+    /// While one lives, what is stored belongs to a whole save of the game, which needs no other.
+    class WholeSave {
+    public:
+        explicit WholeSave(Settings& settings) : settings_(settings) { ++settings_.whole_saves_; }
+        ~WholeSave() { --settings_.whole_saves_; }
+        WholeSave(const WholeSave&) = delete;
+        WholeSave& operator=(const WholeSave&) = delete;
+
+    private:
+        Settings& settings_;
+    };
+
+    /// Raised by `complete` when something was stored outside a whole save: whoever keeps the records that an action
+    /// may have changed with it stores them now, so that the same write of the store holds all of them.
+    Event stored_apart;
+    /// Called before the store is written.
+    void complete();
+    /// The start-up of a scene stores its own defaults, which need no whole save.
+    void forget_stored_apart() { stored_apart_ = false; }
+
 private:
     using Value = std::variant<int, double, std::string>;
 
@@ -43,8 +65,12 @@ private:
     const T* find(std::string_view key) const;
     void set(std::string_view key, Value value);
 
+    void note_change();
+
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    bool stored_apart_ = false;
+    int whole_saves_ = 0;
 };
 
 /// The running application's settings.

@@ -18,7 +18,7 @@
 
 void RewardADS::on_start() {
     secondRewardBlock = RewardKind::None;
-    moneyProgress->saving.subscribe(this, [this] {
+    moneyProgress->rewards_due.subscribe(this, [this] {
         for (std::function<void()>& credit : credits_)
             if (credit)
                 std::exchange(credit, nullptr)();

@@ -1,0 +1,80 @@
+#include "support/whole_actions.hpp"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace {
+
+std::string describe(const std::vector<std::string>& names, const std::vector<std::string>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += fmt::format("\n  {} = {}", names[i], values.at(i));
+    return text;
+}
+
+}  // namespace
+
+void AKillKeepsAnActionWhole::take_steps() {
+    for (const std::string& step : GetParam().steps) {
+        if (step.starts_with("wait ")) {
+            wait(std::stod(step.substr(5)));
+            continue;
+        }
+        const std::size_t hash = step.find('#');
+        int nth = 0;
+        if (hash != std::string::npos)
+            std::from_chars(step.data() + hash + 1, step.data() + step.size(), nth);
+        press(step.substr(0, hash), nth);
+    }
+}
+
+std::vector<std::string> AKillKeepsAnActionWhole::touched_values() {
+    std::vector<std::string> values;
+    for (const std::string& touched : GetParam().touched) {
+        const std::size_t dot = touched.find('.');
+        values.push_back(dot == std::string::npos ? stored(touched)
+                                                  : stored(touched.substr(0, dot), touched.substr(dot + 1)));
+    }
+    return values;
+}
+
+std::vector<std::string> AKillKeepsAnActionWhole::relaunched(const std::string& store) {
+    launch({.store = store});
+    press("ToMainScene.LoadScene");
+    quit();
+    return touched_values();
+}
+
+std::string name_of(const testing::TestParamInfo<WholeAction>& info) {
+    return info.param.name;
+}
+
+TEST_P(AKillKeepsAnActionWhole, AfterItsPressTheStoreHoldsAllOfItOrNoneOfIt) {
+    const WholeAction& action = GetParam();
+    play(action.store);
+    take_steps();
+    quit();
+    const std::vector<std::string> before = touched_values();
+
+    play(action.store);
+    take_steps();
+    press(action.control);
+    wait(action.seconds);
+    quit();
+    const std::vector<std::string> after = touched_values();
+    ASSERT_NE(before, after) << action.control << " changes nothing of" << describe(action.touched, before);
+
+    for (const double moment : {0.0, action.seconds / 2, action.seconds}) {
+        play(action.store);
+        take_steps();
+        press(action.control);
+        wait(moment);
+        kill();
+        const std::vector<std::string> found = relaunched(store());
+        EXPECT_TRUE(found == before || found == after)
+            << "killed " << moment << " s after " << action.control << ", the game holds"
+            << describe(action.touched, found) << "\nbefore the press" << describe(action.touched, before)
+            << "\nand after the action" << describe(action.touched, after);
+    }
+}
