@@ -109,6 +109,27 @@ TEST_F(Rating, AnInterruptedGiftIsAppliedWholeAndOnce) {
         }
 }
 
+// A language is stored at once, and the whole game with it as the frame ends. That save leaves the gift on show to be
+// given in its time: given there, it would empty the board after the frame had settled, and the count of filled slots
+// would miss the new coin.
+TEST_F(Rating, AChoiceStoredWhileTheGiftIsOnShowLeavesTheGiftToItsTime) {
+    open_gift();
+    press("RaitingPanel.ConfirmGiftCoin");
+    press("RaitingPanel.CloseCommonGiftPanel");
+    press("ButtonUpgrade.CloseRaitingPanel");
+    press("ButtonUpgrade.MenuPanelPressed");
+    press("Language.spn_SpainPressed");
+    ASSERT_EQ(stored("Lang"), "2");
+    EXPECT_EQ(Raiting::raitingAll, 0);
+    EXPECT_THAT(board(), ElementsAre(129, 3, 3));
+    EXPECT_EQ(CreateCoin::filledSlots, 3);
+
+    wait(0.2);
+    EXPECT_NEAR(Raiting::raitingAll, gift_rating, 1e-4);
+    EXPECT_THAT(board(), ElementsAre(0));
+    EXPECT_EQ(CreateCoin::filledSlots, 1);
+}
+
 TEST_F(Rating, MoneyAboveThePriceBuysPendingPointsWhosePriceGrowsEveryTenth) {
     const struct {
         double earned, points, price, next_growth;
