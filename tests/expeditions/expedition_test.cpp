@@ -370,15 +370,18 @@ TEST_F(Expedition, ADoubledOfferWaitsForItsSaleWhateverElseIsPressed) {
 }
 
 TEST_F(Expedition, ADoubledOfferOutlastsTheGameUntilItsSale) {
-    for (const bool quits : {true, false}) {
-        SCOPED_TRACE(quits ? "quit" : "killed after an autosave");
+    enum class End : std::uint8_t { Quit, KillAtOnce, KillAfterAnAutosave };
+    for (const End end : {End::Quit, End::KillAtOnce, End::KillAfterAnAutosave}) {
+        SCOPED_TRACE(end == End::Quit         ? "quit"
+                     : end == End::KillAtOnce ? "killed at once"
+                                              : "killed after an autosave");
         visit(first_region, 0, {{"svg", four_coins_held}});
         press("OpenDiger.OpenSalertPan");
         press("Saler.CallReward");
-        if (quits) {
+        if (end == End::Quit) {
             quit();
         } else {
-            wait(181);
+            wait(end == End::KillAtOnce ? 0 : 181);
             kill();
         }
         reopen();
