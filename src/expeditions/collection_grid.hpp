@@ -9,6 +9,7 @@ class Particles;
 class OpenDiger;
 class RewardADS;
 class Saler;
+class SaveDigger;
 class UpData;
 
 /// A cell for one coin kind: its picture in the frame of its tier, and a count.
@@ -96,7 +97,7 @@ public:
 
     void YesBttn();
     void CallReward();
-    /// Doubles both amounts, once.
+    /// Doubles both amounts, once, and stores the game with them.
     void RewardBonus();
 
 private:
@@ -107,6 +108,7 @@ private:
     void pay();
 
     engine::Single<RewardADS> rewardADS;
+    engine::Single<SaveDigger> saveDigger;
     int goldbonus = 0;
     int knowbonus = 0;
     int gold_paid_ = 0;

@@ -67,6 +67,15 @@ protected:
         for (int blows = 0; blows < 400 && !offers(handler); ++blows)
             press(dig);
     }
+    /// Digs in Europe until books are found, on the first seed that finds them.
+    void find_books() {
+        for (std::uint64_t seed = 1; seed == 1 || !offers("ArchField.OpenBoomRewPanel"); ++seed) {
+            ASSERT_LT(seed, 30U);
+            visit(europe, 5, {{"svPlPr", R"({"strenght": 150})"}}, {.seed = seed});
+            press(rent);
+            press_times(12, dig);
+        }
+    }
     void finish() {
         wait(the<ManagerDigger>().timeUntil + 1.1);
         press("OneExpeditionREsult.Close");
@@ -277,12 +286,7 @@ TEST_F(Expedition, APouchHoldsAFewCoins) {
 }
 
 TEST_F(Expedition, DoubledBooksArePaidOnceEvenIfTheGameEndsAtOnce) {
-    for (std::uint64_t seed = 1; seed == 1 || !offers("ArchField.OpenBoomRewPanel"); ++seed) {
-        ASSERT_LT(seed, 30U);
-        visit(europe, 5, {{"svPlPr", R"({"strenght": 150})"}}, {.seed = seed});
-        press(rent);
-        press_times(12, dig);
-    }
+    find_books();
     press("ArchField.OpenBoomRewPanel");
     expect_tidy_screen();
     const double before = MoneyCounter::knowledge;
@@ -290,6 +294,17 @@ TEST_F(Expedition, DoubledBooksArePaidOnceEvenIfTheGameEndsAtOnce) {
     press("BooksBonus.Showreward");
     EXPECT_FALSE(enabled("BooksBonus.YesBttn") || enabled("BooksBonus.Showreward"));
     quit();
+    EXPECT_NEAR((stored_number("sv", "knowledgeSV") - before) / batch, 5.5, 1.51);
+}
+
+TEST_F(Expedition, DoubledBooksAreKeptByAKillOnceTheyAreCredited) {
+    find_books();
+    press("ArchField.OpenBoomRewPanel");
+    const double before = MoneyCounter::knowledge;
+    const double batch = the<Knowledge>().totalAllKnowledge;
+    press("BooksBonus.Showreward");
+    wait(1.1);
+    kill();
     EXPECT_NEAR((stored_number("sv", "knowledgeSV") - before) / batch, 5.5, 1.51);
 }
 
@@ -370,15 +385,18 @@ TEST_F(Expedition, ADoubledOfferWaitsForItsSaleWhateverElseIsPressed) {
 }
 
 TEST_F(Expedition, ADoubledOfferOutlastsTheGameUntilItsSale) {
-    for (const bool quits : {true, false}) {
-        SCOPED_TRACE(quits ? "quit" : "killed after an autosave");
+    enum class End : std::uint8_t { Quit, KillAtOnce, KillAfterAnAutosave };
+    for (const End end : {End::Quit, End::KillAtOnce, End::KillAfterAnAutosave}) {
+        SCOPED_TRACE(end == End::Quit         ? "quit"
+                     : end == End::KillAtOnce ? "killed at once"
+                                              : "killed after an autosave");
         visit(first_region, 0, {{"svg", four_coins_held}});
         press("OpenDiger.OpenSalertPan");
         press("Saler.CallReward");
-        if (quits) {
+        if (end == End::Quit) {
             quit();
         } else {
-            wait(181);
+            wait(end == End::KillAtOnce ? 0 : 181);
             kill();
         }
         reopen();
