@@ -275,4 +275,43 @@ const WholeAction gifts[]{
 
 INSTANTIATE_TEST_SUITE_P(GiftOfTheCollection, AKillKeepsAnActionWhole, testing::ValuesIn(gifts), name_of);
 
+// What a bonus offer grants, a doubling included, is kept by a kill once it has been paid.
+
+class AKillKeepsWhatABonusOfferGrants : public AKillKeepsAnActionWhole {};
+
+TEST_P(AKillKeepsWhatABonusOfferGrants, OnceItIsPaid) {
+    const WholeAction& action = GetParam();
+    play(action.store);
+    take_steps();
+    press(action.control);
+    wait(action.seconds);
+    quit();
+    const std::vector<std::string> granted = touched_values();
+
+    play(action.store);
+    take_steps();
+    press(action.control);
+    wait(action.seconds);
+    kill();
+    EXPECT_EQ(relaunched(store()), granted) << "killed " << action.seconds << " s after " << action.control;
+}
+
+/// The rows above whose names tell that a bonus offer grants their action.
+std::vector<WholeAction> granted_by_offers() {
+    std::vector<WholeAction> granted;
+    const auto pick = [&](const auto& family) {
+        for (const WholeAction& action : family)
+            if (action.name.ends_with("Doubled") || action.name.starts_with("SpeedUp") ||
+                action.name.find("Free") != std::string::npos)
+                granted.push_back(action);
+    };
+    pick(museum);
+    pick(achievements());
+    pick(common_coins);
+    pick(gifts);
+    return granted;
+}
+
+INSTANTIATE_TEST_SUITE_P(BonusOffers, AKillKeepsWhatABonusOfferGrants, testing::ValuesIn(granted_by_offers()), name_of);
+
 }  // namespace
