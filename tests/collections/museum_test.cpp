@@ -167,7 +167,7 @@ TEST_F(Museum, OnlyTheFirstWaitAndTheFirstExhibitionCanBeSpedUp) {
     EXPECT_TRUE(enabled(to_coins));
 }
 
-TEST_F(Museum, TheDoubledRewardIsPaidOnceWithTheDimesFactor) {
+TEST_F(Museum, TheDoubledRewardIsPaidOnceWithTheDimesFactorAndOutlivesAKill) {
     finish_exhibition(4);
     EXPECT_TRUE(controls("MusiumExpo.DoubleMuseiumBonusReward").empty());
     AllRareCoin::barberBonusToWeidthRairing = 1.5F;
@@ -178,6 +178,11 @@ TEST_F(Museum, TheDoubledRewardIsPaidOnceWithTheDimesFactor) {
     EXPECT_TRUE(engine::find<MusiumExpo>()->doubleExpoBonusRewardPanel->shown());
     wait(1.9);
     EXPECT_FALSE(engine::find<MusiumExpo>()->doubleExpoBonusRewardPanel->shown());
+    kill();
+    reopen();
+    EXPECT_DOUBLE_EQ(Raiting::oneRaitingCost, 2.2);
+    EXPECT_EQ(Stats::f_AncientStats, 1);
+    EXPECT_TRUE(controls(take).empty());
 }
 
 TEST_F(Museum, WithNoCoinRecordedNothingIsPaid) {

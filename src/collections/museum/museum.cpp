@@ -209,6 +209,8 @@ void MusiumExpo::GetMuseumBonusAfterRewards() {
         return;
     announce(*doubleExpoBonusRewardPanel, 1.8);
     take_reward(doubled_value(Raiting::numberCoinToExpo));
+    // What a bonus offer grants is stored at once, and the whole game with it, so that a kill cannot take it back.
+    raiting->SaveRt();
 }
 
 void MusiumExpo::take_reward(double weight) {
@@ -231,6 +233,7 @@ void MusiumExpo::InreaseSpeedTimeBeforeExpoReward() {
     speed_up(Raiting::timeBeforeExpo, Raiting::timeBeforeExpoNow);
     speedBeforeExpoReward = true;
     raitingPanel->CheckRewardBttn();
+    raiting->SaveRt();
 }
 
 void MusiumExpo::SpeedTimeInExpoReward() {
@@ -242,4 +245,5 @@ void MusiumExpo::InreaseSpeedInExpoReward() {
     speedInExpoReward = true;
     bttInfoAncientPanel->CheckRewardBttn();
     raitingPanel->CheckRewardBttn1();
+    raiting->SaveRt();
 }
