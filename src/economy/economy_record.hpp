@@ -64,8 +64,10 @@ struct EconomyRecord {
 struct OfflineOfferRecord {
     static constexpr std::string_view key = "OfflineOffer";
 
-    double seconds = 0;           ///< The time away that it pays for.
-    std::vector<double> plain;    ///< Money, gold bars and knowledge that the bonus may still double.
+    double seconds = 0;  ///< The time away that it pays for.
+    /// Money, gold bars and knowledge that the bonus may still double, each time away with its least gold bars and
+    /// knowledge; an offer of an older version holds them without these.
+    std::vector<double> plain;
     std::vector<double> doubled;  ///< Money, gold bars and knowledge that the bonus has doubled already.
 
     RECORD_FIELDS(seconds, plain, doubled)
