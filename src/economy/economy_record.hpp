@@ -60,7 +60,8 @@ struct EconomyRecord {
 };
 
 /// The income for the time away that has been offered and not collected yet. It is stored with every save of the
-/// economy, and only then, so that a quit or a crash neither loses the offer nor offers its time again.
+/// economy, and when the bonus doubles it (which has the economy stored with it), so that a quit or a crash neither
+/// loses the offer or its doubling nor offers its time again.
 struct OfflineOfferRecord {
     static constexpr std::string_view key = "OfflineOffer";
 
