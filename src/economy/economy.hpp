@@ -236,8 +236,6 @@ private:
     void TurnOnOfflineBonusPanel();
     void OpenOfflinePanel();
     void show_offline_amounts() const;
-    /// The part of the offer that the bonus may still double, with its least gold bars and knowledge.
-    Amounts plain_amounts() const;
     /// Sums the offer's parts into the three amounts that the panel shows and pays.
     void total_offer();
     bool offering() const { return bonusToOffline > 0; }
@@ -264,7 +262,9 @@ private:
     double bonusGold_Offline = 0;
     double bonusKnow_Offline = 0;
     double offered_seconds_ = 0;  ///< The time away that the offer pays for.
-    Amounts plain_offer_{};       ///< The part of the offer that the bonus may still double, as earned.
-    Amounts doubled_offer_{};     ///< The part that it has doubled.
+    /// The part of the offer that the bonus may still double: each time away as earned, with its least gold bars and
+    /// knowledge.
+    Amounts plain_offer_{};
+    Amounts doubled_offer_{};  ///< The part that it has doubled.
     int focusCount = 0;
 };

@@ -60,12 +60,15 @@ struct EconomyRecord {
 };
 
 /// The income for the time away that has been offered and not collected yet. It is stored with every save of the
-/// economy, and only then, so that a quit or a crash neither loses the offer nor offers its time again.
+/// economy, and when the bonus doubles it (which has the economy stored with it), so that a quit or a crash neither
+/// loses the offer or its doubling nor offers its time again.
 struct OfflineOfferRecord {
     static constexpr std::string_view key = "OfflineOffer";
 
-    double seconds = 0;           ///< The time away that it pays for.
-    std::vector<double> plain;    ///< Money, gold bars and knowledge that the bonus may still double.
+    double seconds = 0;  ///< The time away that it pays for.
+    /// Money, gold bars and knowledge that the bonus may still double, each time away with its least gold bars and
+    /// knowledge; an offer of an older version holds them without these.
+    std::vector<double> plain;
     std::vector<double> doubled;  ///< Money, gold bars and knowledge that the bonus has doubled already.
 
     RECORD_FIELDS(seconds, plain, doubled)

@@ -56,24 +56,20 @@ void MoneyProgress::OfflinesMetods() {
     const double minutes = seconds / 60;
     const double gold = minutes * quanityMoreKeyes * knowledge->gold_Offline_ValueNow / 100 / goldReawrdCoef;
     const double knowledge_per_batch = knowledge->totalAllKnowledge / knowledge->rewardBonus;
-    const Amounts earned{seconds * allCoinBonus, gold, minutes * knowledge_per_batch * know_Offline_ValueNow / 100};
+    // Each time away pays its least amounts, so that an offer that gathers several pays the same whenever the bonus
+    // doubles it.
+    const Amounts earned{seconds * allCoinBonus, std::max(least_gold, gold),
+                         std::max(least_knowledge, minutes * knowledge_per_batch * know_Offline_ValueNow / 100)};
     offered_seconds_ = std::min(offered_seconds_ + seconds, longest_absence);
     for (std::size_t i = 0; i < earned.size(); ++i)
         plain_offer_[i] = engine::finite(plain_offer_[i] + earned[i]);
     total_offer();
 }
 
-MoneyProgress::Amounts MoneyProgress::plain_amounts() const {
-    if (plain_offer_[0] <= 0)
-        return {};
-    return {plain_offer_[0], std::max(least_gold, plain_offer_[1]), std::max(least_knowledge, plain_offer_[2])};
-}
-
 void MoneyProgress::total_offer() {
-    const Amounts plain = plain_amounts();
-    bonusToOffline = engine::finite(plain[0] + doubled_offer_[0]);
-    bonusGold_Offline = engine::finite(plain[1] + doubled_offer_[1]);
-    bonusKnow_Offline = engine::finite(plain[2] + doubled_offer_[2]);
+    bonusToOffline = engine::finite(plain_offer_[0] + doubled_offer_[0]);
+    bonusGold_Offline = engine::finite(plain_offer_[1] + doubled_offer_[1]);
+    bonusKnow_Offline = engine::finite(plain_offer_[2] + doubled_offer_[2]);
 }
 
 engine::Task MoneyProgress::offer_offline_income() {
@@ -121,14 +117,15 @@ void MoneyProgress::ShowReward() {
 }
 
 void MoneyProgress::RewardBonus() {
-    const Amounts plain = plain_amounts();
-    if (plain[0] <= 0)
+    if (plain_offer_[0] <= 0)
         return;
-    for (std::size_t i = 0; i < plain.size(); ++i)
-        doubled_offer_[i] = engine::finite(doubled_offer_[i] + plain[i] * 2);
+    for (std::size_t i = 0; i < plain_offer_.size(); ++i)
+        doubled_offer_[i] = engine::finite(doubled_offer_[i] + plain_offer_[i] * 2);
     plain_offer_ = {};
     total_offer();
     show_offline_amounts();
+    // Stored at once, with the rest of the game, so that a kill does not take the doubling back.
+    save_offer();
 }
 
 void MoneyProgress::load_offer() {
@@ -141,6 +138,14 @@ void MoneyProgress::load_offer() {
         return amounts;
     };
     plain_offer_ = amounts(stored.plain);
+    // Without money the plain part was never earned. An offer of an older version holds it without the least gold bars
+    // and knowledge that each time away adds, and showed them once: it is given them once.
+    if (plain_offer_[0] > 0) {
+        plain_offer_[1] = std::max(least_gold, plain_offer_[1]);
+        plain_offer_[2] = std::max(least_knowledge, plain_offer_[2]);
+    } else {
+        plain_offer_ = {};
+    }
     doubled_offer_ = amounts(stored.doubled);
     // The offer counts whole seconds of a time away that the clock can tell.
     offered_seconds_ = std::clamp(std::floor(stored.seconds), 0.0, longest_absence);

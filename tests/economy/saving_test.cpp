@@ -142,11 +142,33 @@ TEST_F(Saving, OfflineIncomeThatIsNotCollectedIsNotLostAndNotPaidTwice) {
     reopen(95);
     wait(1.1);
     EXPECT_TRUE(shows("3695 sec \n01:01:35"));
-    EXPECT_TRUE(shows("150")) << "one offer has one least amount of gold bars";
+    EXPECT_TRUE(shows("300")) << "each of the two times away has its least amount of gold bars";
     press("MoneyProgress.GetOfflineBonus");
     reopen();
     wait(2);
     EXPECT_FALSE(offers_offline_income());
+}
+
+TEST_F(Saving, AnOfferOfTwoTimesAwayPaysTheSameWhenTheBonusDoublesEachOrBothAtOnce) {
+    // Each of the two times away earns less gold bars and knowledge than the least amounts.
+    const std::pair<std::string_view, bool> cases[]{{"doubled after each time away", true},
+                                                    {"doubled once after both", false}};
+    for (const auto& [doubled, between] : cases) {
+        return_after(3600, R"(, "allCoinSV": [0])");
+        wait(1.1);
+        if (between)
+            press("MoneyProgress.ShowReward");
+        away(100);
+        press("MoneyProgress.ShowReward");
+        const std::array<double, 3> held = balances();
+        press("MoneyProgress.GetOfflineBonus");
+        const std::array<double, 3> paid{MoneyCounter::allMoney - held[0], MoneyCounter::allKeyes - held[1],
+                                         MoneyCounter::knowledge - held[2]};
+        EXPECT_THAT(paid, testing::Pointwise(
+                              testing::DoubleNear(1e-6),
+                              std::array<double, 3>{2 * (36'000 + 100 * 0.0001), 2 * (150 + 150), 2 * (100 + 100)}))
+            << doubled;
+    }
 }
 
 TEST_F(Saving, ADamagedOfferIsReadAsTheNearestOneThatTheGameCouldHaveStored) {

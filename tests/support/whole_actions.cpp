@@ -21,6 +21,11 @@ void AKillKeepsAnActionWhole::take_steps() {
             wait(std::stod(step.substr(5)));
             continue;
         }
+        if (step.starts_with("slide ")) {
+            const std::size_t blank = step.rfind(' ');
+            slide(step.substr(6, blank - 6), std::stof(step.substr(blank + 1)));
+            continue;
+        }
         const std::size_t hash = step.find('#');
         int nth = 0;
         if (hash != std::string::npos)

@@ -9,7 +9,8 @@
 struct WholeAction {
     std::string name;  ///< Names the test: letters and digits only.
     Store store;
-    /// What is done before the action: a handler to press, "Handler#N" for its nth control, or "wait SECONDS".
+    /// What is done before the action: a handler to press, "Handler#N" for its nth control, "wait SECONDS", or
+    /// "slide Handler VALUE" for a slider.
     std::vector<std::string> steps;
     std::string control;  ///< The handler of the control that takes the action.
     /// What the action changes, as stored: "key" for a whole setting, or "key.field" for a field of its record.
