@@ -80,6 +80,9 @@ void RewardADS::FirstBlockBonusAccrual() {
         CreatinSpeedX2();
         break;
     }
+    // A boost that is granted is stored at once, with the whole game, so that a kill cannot take it back.
+    if (firstRewardBlock != Boost::None)
+        moneyProgress->keep_whole();
 }
 
 void RewardADS::KnowldgeAdsIncr() {

@@ -2,11 +2,6 @@
 
 namespace {
 
-std::vector<std::string> then(std::vector<std::string> steps, std::initializer_list<std::string> more) {
-    steps.insert(steps.end(), more);
-    return steps;
-}
-
 // The ancient coins and the museum.
 
 const std::vector<std::string> to_ancient_coins{"ButtonUpgrade.AllCountriesBttn",
@@ -58,12 +53,14 @@ const WholeAction museum[]{
      .store = with_ancient_coins(),
      .steps = {"ButtonUpgrade.RaitingPanelOpen"},
      .control = "MusiumExpo.SpeedTimeBeforeExpoReward",
-     .touched = {"sr.timeBeforeExpoSR"}},
+     .touched = {"sr.timeBeforeExpoSR"},
+     .granted = true},
     {.name = "SpeedUpTheExhibition",
      .store = with_ancient_coins({{"sr", R"({"timerNowSR": 5, "numberCoinToExpoSR": 1})"}}),
      .steps = {"ButtonUpgrade.RaitingPanelOpen"},
      .control = "MusiumExpo.SpeedTimeInExpoReward",
-     .touched = {"sr.timeOfExpozitionCoinSR"}},
+     .touched = {"sr.timeOfExpozitionCoinSR"},
+     .granted = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(MuseumRewards, AKillKeepsAnActionWhole, testing::ValuesIn(museum), name_of);
@@ -167,6 +164,7 @@ std::vector<WholeAction> achievements() {
         doubled.control = "Achivement.PressRewardBttn" + track.doubled;
         // The doubled amounts are shown for a moment before they are paid.
         doubled.seconds = 2;
+        doubled.granted = true;
         actions.push_back(doubled);
     }
     const Store exhibitions{{"sv", R"({"allCoinSV": [0]})"}, {"sSt", R"({"xf_AncientStatsSv": 3})"}};
@@ -181,7 +179,8 @@ std::vector<WholeAction> achievements() {
                        .steps = to_exhibitions,
                        .control = "ExpoCoinAch.PressRewardBttn",
                        .touched = {"SAN", "sr.oneRaitingCostSR"},
-                       .seconds = 1.1});
+                       .seconds = 1.1,
+                       .granted = true});
     const Store taps{{"sv", R"({"allCoinSV": [0]})"}, {"sSt", R"({"tapsAllStatsSv": 1000})"}};
     const std::vector<std::string> touched_by_taps{"sv.allKeyesSV", "sv.knowledgeSV", "ClickMilestonePaid"};
     actions.push_back({.name = "ClickMilestone",
@@ -194,7 +193,8 @@ std::vector<WholeAction> achievements() {
                        .steps = {"wait 2.1"},
                        .control = "ClicksAchievement.PressRewardBttn",
                        .touched = touched_by_taps,
-                       .seconds = 2});
+                       .seconds = 2,
+                       .granted = true});
     return actions;
 }
 
@@ -232,7 +232,8 @@ const WholeAction common_coins[]{
      .store = gallery(2, "0, 0", 0, 0),
      .steps = then(to_free_grade, {"CoinInfoPanel.OpenUpPan"}),
      .control = "ConfirmUpComon.ShowRewardToUp",
-     .touched = {"sv.commonCoinUpLvl"}},
+     .touched = {"sv.commonCoinUpLvl"},
+     .granted = true},
     {.name = "TopGrade",
      .store = gallery(2, "0, 0", 5520, 2760),
      .steps = then(to_second_coin, {"CoinInfoPanel.OpenMaxUpPan"}),
@@ -242,7 +243,8 @@ const WholeAction common_coins[]{
      .store = gallery(2, "0, 0", 0, 0),
      .steps = then(to_free_grade, {"CoinInfoPanel.OpenMaxUpPan"}),
      .control = "MaxLvlConfirmCoomonCoin.ShowRewardToUp",
-     .touched = {"sv.commonCoinUpLvl"}},
+     .touched = {"sv.commonCoinUpLvl"},
+     .granted = true},
     {.name = "BulkGrade",
      .store = gallery(5, "0, 4, 1, 0, 3", 8400, 6000),
      .steps = {"ButtonUpgrade.AllCountriesBttn", "MaxMoneyUp.OpenPanel"},
@@ -252,7 +254,8 @@ const WholeAction common_coins[]{
      .store = gallery(8, "0, 0, 4", 1'000'000, 2 * 2760),
      .steps = {"ButtonUpgrade.AllCountriesBttn", "MaxMoneyUp.OpenPanel"},
      .control = "MaxMoneyUp.ShowReward",
-     .touched = paid_grade},
+     .touched = paid_grade,
+     .granted = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(CommonCoinGrades, AKillKeepsAnActionWhole, testing::ValuesIn(common_coins), name_of);
@@ -270,48 +273,10 @@ const WholeAction gifts[]{
      .steps = {"ButtonUpgrade.RaitingPanelOpen", "RaitingPanel.OpenCommonGiftPanel"},
      .control = "RaitingPanel.Showreward",
      .touched = given_away,
-     .seconds = 1.5},
+     .seconds = 1.5,
+     .granted = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(GiftOfTheCollection, AKillKeepsAnActionWhole, testing::ValuesIn(gifts), name_of);
-
-// What a bonus offer grants, a doubling included, is kept by a kill once it has been paid.
-
-class AKillKeepsWhatABonusOfferGrants : public AKillKeepsAnActionWhole {};
-
-TEST_P(AKillKeepsWhatABonusOfferGrants, OnceItIsPaid) {
-    const WholeAction& action = GetParam();
-    play(action.store);
-    take_steps();
-    press(action.control);
-    wait(action.seconds);
-    quit();
-    const std::vector<std::string> granted = touched_values();
-
-    play(action.store);
-    take_steps();
-    press(action.control);
-    wait(action.seconds);
-    kill();
-    EXPECT_EQ(relaunched(store()), granted) << "killed " << action.seconds << " s after " << action.control;
-}
-
-/// The rows above whose names tell that a bonus offer grants their action.
-std::vector<WholeAction> granted_by_offers() {
-    std::vector<WholeAction> granted;
-    const auto pick = [&](const auto& family) {
-        for (const WholeAction& action : family)
-            if (action.name.ends_with("Doubled") || action.name.starts_with("SpeedUp") ||
-                action.name.find("Free") != std::string::npos)
-                granted.push_back(action);
-    };
-    pick(museum);
-    pick(achievements());
-    pick(common_coins);
-    pick(gifts);
-    return granted;
-}
-
-INSTANTIATE_TEST_SUITE_P(BonusOffers, AKillKeepsWhatABonusOfferGrants, testing::ValuesIn(granted_by_offers()), name_of);
 
 }  // namespace

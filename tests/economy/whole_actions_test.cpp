@@ -2,11 +2,6 @@
 
 namespace {
 
-std::vector<std::string> then(std::vector<std::string> steps, std::initializer_list<std::string> more) {
-    steps.insert(steps.end(), more);
-    return steps;
-}
-
 struct UpgradeRow {
     std::string handler;
     std::string level;  ///< Its field of the economy record.
@@ -121,7 +116,8 @@ const WholeAction offline_offer[]{
      .store = offer,
      .steps = {"wait 1.1"},
      .control = "MoneyProgress.ShowReward",
-     .touched = offer_touched},
+     .touched = offer_touched,
+     .granted = true},
     {.name = "CollectTheDoubled",
      .store = offer,
      .steps = {"wait 1.1", "MoneyProgress.ShowReward"},
@@ -150,7 +146,10 @@ std::vector<WholeAction> timed_boosts() {
                            .store = {{"sv", R"({"conectQuanitySV": 8})"}},
                            .steps = {"wait 15.2", "RewardADS.PressToReward_FirstBlock"},
                            .control = "FirstRewardBlock." + handler,
-                           .touched = touched});
+                           .touched = touched,
+                           // The boost ticker switches a factor on at its next step.
+                           .seconds = 1.1,
+                           .granted = true});
     return actions;
 }
 
@@ -171,7 +170,8 @@ const WholeAction batch_and_board[]{
      .steps = to_batch_bonus,
      .control = "UsualGoldBonusTXT.PressRwrdBttn",
      .touched = {"sv.allKeyesSV"},
-     .seconds = 1.5},
+     .seconds = 1.5,
+     .granted = true},
     // A kill after what follows must not take the doubled batch back.
     {.name = "UpgradeAfterADoubledBatch",
      .store = batches,

@@ -16,11 +16,6 @@ Store explorer(Store further = {}) {
     return further;
 }
 
-std::vector<std::string> then(std::vector<std::string> steps, const std::vector<std::string>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
-
 std::vector<std::string> times(int count, const std::string& step) {
     return std::vector<std::string>(static_cast<std::size_t>(count), step);
 }
@@ -121,7 +116,8 @@ const WholeAction books[]{
      .steps = then(to_books, {"ArchField.OpenBoomRewPanel"}),
      .control = "BooksBonus.Showreward",
      .touched = {"sv.knowledgeSV"},
-     .seconds = 2},
+     .seconds = 2,
+     .granted = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Books, AKillKeepsAnActionWhole, testing::ValuesIn(books), name_of);
@@ -176,7 +172,8 @@ const WholeAction completion[]{
      .store = nearly_complete,
      .steps = then(then(to_first_region, {rent}), times(3, dig)),
      .control = "BonusAllCoin.CallReward",
-     .touched = completion_touched},
+     .touched = completion_touched,
+     .granted = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(RegionCompletion, AKillKeepsAnActionWhole, testing::ValuesIn(completion), name_of);
@@ -189,7 +186,8 @@ const WholeAction buyer[]{
      .store = explorer({{"svg", four_coins_held}}),
      .steps = then(to_first_region, {"OpenDiger.OpenSalertPan"}),
      .control = "Saler.CallReward",
-     .touched = {"DoubledSale", "sv.allKeyesSV", "svg.allcoinsProbaSaveDg"}},
+     .touched = {"DoubledSale", "sv.allKeyesSV", "svg.allcoinsProbaSaveDg"},
+     .granted = true},
     // Not the first sale, so it stores nothing at once.
     {.name = "SellADoubledOffer",
      .store = explorer({{"svg", four_coins_held},

@@ -45,11 +45,6 @@ Store collector(const std::string& gold, const std::string& knowledge, const std
 }
 const std::vector<std::string> to_rare_coins{"ButtonUpgrade.AllCountriesBttn", "ButtonUpgrade.OpenUpgradeRareCoin"};
 
-std::vector<std::string> then(std::vector<std::string> steps, std::initializer_list<std::string> more) {
-    steps.insert(steps.end(), more);
-    return steps;
-}
-
 const WholeAction rare_coins[]{
     {.name = "BuyBrasherDoubloon",
      .store = collector("1e7", "1e7", "1e5"),

@@ -51,6 +51,11 @@ std::vector<std::string> AKillKeepsAnActionWhole::relaunched(const std::string& 
     return touched_values();
 }
 
+std::vector<std::string> then(std::vector<std::string> steps, const std::vector<std::string>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
 std::string name_of(const testing::TestParamInfo<WholeAction>& info) {
     return info.param.name;
 }
@@ -77,7 +82,8 @@ TEST_P(AKillKeepsAnActionWhole, AfterItsPressTheStoreHoldsAllOfItOrNoneOfIt) {
         wait(moment);
         kill();
         const std::vector<std::string> found = relaunched(store());
-        EXPECT_TRUE(found == before || found == after)
+        const bool paid = action.granted && moment == action.seconds;
+        EXPECT_TRUE(found == after || (found == before && !paid))
             << "killed " << moment << " s after " << action.control << ", the game holds"
             << describe(action.touched, found) << "\nbefore the press" << describe(action.touched, before)
             << "\nand after the action" << describe(action.touched, after);

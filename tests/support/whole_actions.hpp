@@ -16,10 +16,13 @@ struct WholeAction {
     /// What the action changes, as stored: "key" for a whole setting, or "key.field" for a field of its record.
     std::vector<std::string> touched;
     double seconds = 0.1;  ///< How long the whole action takes, paid rewards included.
+    /// A bonus offer grants it, which the player may not be able to ask for again: once it is paid, a kill keeps all
+    /// of it.
+    bool granted = false;
 };
 
 /// Takes the action, kills the game at moments during and after it, relaunches, and expects the relaunched game to
-/// hold either everything that the action changed or none of it.
+/// hold either everything that the action changed or none of it; all of it, after a granted action.
 class AKillKeepsAnActionWhole : public GameTest, public testing::WithParamInterface<WholeAction> {
 protected:
     /// The touched values as the game stores them when it has been launched on `store` and quits at once.
@@ -27,6 +30,9 @@ protected:
     std::vector<std::string> touched_values();
     void take_steps();
 };
+
+/// The steps, and some more after them.
+std::vector<std::string> then(std::vector<std::string> steps, const std::vector<std::string>& more);
 
 /// For the names of the instances.
 std::string name_of(const testing::TestParamInfo<WholeAction>& info);
