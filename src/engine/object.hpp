@@ -99,7 +99,7 @@ public:
     float rotation = 0;              ///< Degrees, anticlockwise.
     Motion entrance = Motion::None;  ///< Played whenever it is activated.
     bool blocks_input = false;       ///< A finger on it reaches nothing behind it.
-    bool clips = false;              ///< What lies in it is painted only within its padding.
+    bool clips_particles = false;    ///< The particles that lie in it are painted only within its padding.
     /// Its own graphics seldom change and lie under all that changes often, so at rest they are kept painted apart.
     bool backdrop = false;
 

@@ -235,15 +235,17 @@ TEST_F(Expedition, PendingPouchesAndChestsHoldTheirWholeRangesTogether) {
     }
 }
 
-TEST_F(Expedition, TheBlowsThrowTheirDebrisOnlyWithinTheFrameOfTheField) {
+TEST_F(Expedition, TheBlowsThrowTheirDebrisOnlyWithinTheFrameAndTheBlocksSwellOverIt) {
     visit(first_region, 5, {{"svPlPr", R"({"strenght": 150, "chanceCoin": 0})"}});
     press(rent);
+    wait(1);  // The field has come in.
     const engine::Object& site = *the<ArchField>().object().parent();
     const std::vector<Element> shown = screen();
     const auto framed =
         std::ranges::find_if(shown, [&](const Element& element) { return element.object.get() == &site; });
     ASSERT_NE(framed, shown.end());
-    const engine::Rect frame = framed->rect;
+    // The particles are kept within the frame's padding.
+    const engine::Rect inside = framed->rect.grown(-site.layout().padding.left * application().view().a);
     const auto [width, height] = device.screen;
     const auto painted = [&](bool at_rest) {
         auto surface = device.cairo.create_pixels(engine::to_int(width), engine::to_int(height));
@@ -254,25 +256,34 @@ TEST_F(Expedition, TheBlowsThrowTheirDebrisOnlyWithinTheFrameOfTheField) {
             application().paint(*surface);
         return std::vector(surface->pixels().begin(), surface->pixels().end());
     };
-    // Each blow breaks a layer of the next block, the outer ones too.
+    // The pixels outside the padding that differ from a painting at rest, only those on the frame if `on_frame`.
+    const auto changed_outside = [&](bool on_frame = false) {
+        const std::vector<std::uint32_t> flying = painted(false);
+        const std::vector<std::uint32_t> still = painted(true);
+        int outside = 0;
+        for (int y = engine::to_int(inside.y) - 40; y < engine::to_int(inside.bottom()) + 40; ++y)
+            for (int x = engine::to_int(inside.x) - 40; x < engine::to_int(inside.right()) + 40; ++x) {
+                const auto at = static_cast<std::size_t>(y * engine::to_int(width) + x);
+                const engine::Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+                if (!inside.contains(centre) && (!on_frame || framed->rect.contains(centre)) &&
+                    flying.at(at) != still.at(at))
+                    ++outside;
+            }
+        return outside;
+    };
+    // Each blow breaks a layer of the next block, the outer ones too, which swell over the frame for a moment.
+    int swollen = 0;
     for (int blow = 0; blow < 6; ++blow) {
         press(dig);
-        for (const double moment : {0.1, 0.15, 0.15}) {
+        wait(0.02);
+        swollen += changed_outside(true);
+        for (const double moment : {0.2, 0.15}) {
             wait(moment);
-            const std::vector<std::uint32_t> flying = painted(false);
-            const std::vector<std::uint32_t> still = painted(true);
-            int outside = 0;
-            for (int y = engine::to_int(frame.y) - 10; y < engine::to_int(frame.bottom()) + 10; ++y)
-                for (int x = engine::to_int(frame.x) - 10; x < engine::to_int(frame.right()) + 10; ++x) {
-                    const auto at = static_cast<std::size_t>(y * engine::to_int(width) + x);
-                    const engine::Vec2 centre{static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
-                    if (!frame.contains(centre) && flying.at(at) != still.at(at))
-                        ++outside;
-                }
-            EXPECT_EQ(outside, 0) << "blow " << blow << ", " << moment;
+            EXPECT_EQ(changed_outside(), 0) << "blow " << blow << ", " << moment;
         }
         wait(1);
     }
+    EXPECT_GT(swollen, 0);
 }
 
 TEST_F(Expedition, APouchHoldsAFewCoins) {

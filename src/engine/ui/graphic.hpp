@@ -57,6 +57,8 @@ public:
     /// A part of that which has one colour all over, if there is one.
     virtual Rect plain_part(const PaintState& /*state*/) const { return {}; }
     virtual bool animating(Time /*now*/) const { return false; }
+    /// Whether it is a burst of particles, which an object may keep within its padding.
+    virtual bool particles() const { return false; }
     /// A picture that is not yet rasterised and that would make painting it now slow, if it may as well be painted a
     /// few frames later.
     virtual std::optional<PictureRequest> waiting_picture(const PictureCache& /*pictures*/,

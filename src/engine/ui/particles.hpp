@@ -25,6 +25,7 @@ public:
 
     Rect extent(const PaintState& state) override;
     bool animating(Time now) const override { return progress(now) < 1; }
+    bool particles() const override { return true; }
     void sign(Signature& signature, const PaintState& state) const override;
     void paint(Painter& painter, PictureCache& pictures, const PaintState& state) override;
 

@@ -154,31 +154,34 @@ void Renderer::list(Object& object, PaintState state, Surroundings around) {
             }
             continue;
         }
+        const Rect clip = graphic->particles() && around.particle_clip ? around.clip.intersection(*around.particle_clip)
+                                                                       : around.clip;
         const Rect extent = graphic->extent(shown);
-        const Rect bounds = shown.to_screen.bounds(extent).grown(1).outer_pixels().intersection(around.clip);
+        const Rect bounds = shown.to_screen.bounds(extent).grown(1).outer_pixels().intersection(clip);
         if (extent.empty() || bounds.empty())
             continue;
         const auto on_screen = [&](Rect part) {
-            return part.empty() ? Rect{} : shown.to_screen.bounds(part).grown(-1).intersection(around.clip);
+            return part.empty() ? Rect{} : shown.to_screen.bounds(part).grown(-1).intersection(clip);
         };
         const bool covers = around.opacity >= 1 && t.b == 0;
         const Rect opaque = covers ? on_screen(graphic->opaque_part(shown)) : Rect{};
         const Rect plain = covers ? on_screen(graphic->plain_part(shown)) : Rect{};
         Signature signature;
-        signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, extent, around.clip, state.box,
-                      around.opacity, t.a, t.b, t.d, t.e, t.f);
+        signature.add(std::uint64_t{reinterpret_cast<std::uintptr_t>(graphic)}, extent, clip, state.box, around.opacity,
+                      t.a, t.b, t.d, t.e, t.f);
         graphic->sign(signature, shown);
         const bool moving = around.moving || graphic->animating(state.now);
         shown.still = !moving && around.opacity >= 1 && !around.list;
-        items_.push_back({graphic, around.list, shown, around.opacity, around.clip, bounds, opaque, plain,
-                          signature.value(), moving, object.backdrop && shown.still});
+        items_.push_back({graphic, around.list, shown, around.opacity, clip, bounds, opaque, plain, signature.value(),
+                          moving, object.backdrop && shown.still});
     }
 
     if (object.layout().flow == Flow::Scroll) {
         around.clip = around.clip.intersection(shown.to_screen.bounds(state.box).outer_pixels());
         around.list = &object;
-    } else if (object.clips) {
-        around.clip = around.clip.intersection(shown.to_screen.bounds(content_box(object)).outer_pixels());
+    } else if (object.clips_particles) {
+        const Rect inside = shown.to_screen.bounds(content_box(object)).outer_pixels();
+        around.particle_clip = around.particle_clip ? around.particle_clip->intersection(inside) : inside;
     }
     for (const auto& child : object.children())
         if (child->active())

@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/picture_cache.hpp"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,9 +32,10 @@ private:
         Rect clip;  ///< Screen pixels.
         float opacity = 1;
         bool moving = false;
-        const Object* list = nullptr;  ///< The scrolling list that it is in,
-        float scrolled = 0;            ///< and the whole pixels by which that has moved it up.
-        bool ahead = false;            ///< Out of sight in that list, and listed only for its pictures.
+        const Object* list = nullptr;       ///< The scrolling list that it is in,
+        float scrolled = 0;                 ///< and the whole pixels by which that has moved it up.
+        bool ahead = false;                 ///< Out of sight in that list, and listed only for its pictures.
+        std::optional<Rect> particle_clip;  ///< Screen pixels, where particles are kept within less than `clip`.
     };
     struct Item {
         Graphic* graphic;

@@ -173,7 +173,7 @@ Widget dig_site() {
         .gap(0)
         .padding(4)
         .with<Image>(theme::shape::site)
-        .clipped();
+        .particles_clipped();
 }
 
 Widget supplies() {

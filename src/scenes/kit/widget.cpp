@@ -91,8 +91,8 @@ Widget Widget::hidden() const {
     return *this;
 }
 
-Widget Widget::clipped() const {
-    object_->clips = true;
+Widget Widget::particles_clipped() const {
+    object_->clips_particles = true;
     return *this;
 }
 

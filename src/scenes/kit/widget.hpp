@@ -42,8 +42,8 @@ public:
     /// Stands that far from its place; y points up.
     Widget shifted(float x, float y) const;
     Widget hidden() const;
-    /// What lies in it, particles too, is painted only within its padding.
-    Widget clipped() const;
+    /// The particles that lie in it are painted only within its padding.
+    Widget particles_clipped() const;
     /// Its own pictures and shapes lie under all that changes often, and are kept painted apart at rest.
     Widget backdrop() const;
     Widget entrance(engine::Motion motion) const;
