@@ -51,10 +51,17 @@ function instrument() {
 class Visit {
     responses = [];
 
-    /** Opens the address in a browser profile of its own, whose store is the scenario's. */
+    /** With no store, the game is new. */
+    constructor(store = scenario.store) {
+        this.store = store;
+    }
+
+    /** Opens the address in a browser profile of its own, with the visit's store. */
     async #open(address) {
         const context = await browser.newContext(phoneOptions);
-        await context.addInitScript(([key, text]) => localStorage[key] ??= text, [storeKey, JSON.stringify(scenario.store)]);
+        if (this.store) {
+            await context.addInitScript(([key, text]) => localStorage[key] ??= text, [storeKey, JSON.stringify(this.store)]);
+        }
         await context.addInitScript(instrument);
         await context.route(url => url.href.startsWith(reference), route => route.fulfill({path: referencePage}));
         this.page = await context.newPage();
@@ -151,8 +158,13 @@ try {
 
     // The reference is measured beside the game: at rest at the same time, and its frames just before the game's.
     const bare = await new Visit().openReference();
+    // A new game as a player first sees it: a few coins, the hints, the countdown to the next coin.
+    const newGame = await new Visit(null).openBoard();
+    await pause(6000);  // The music is computed first.
+    [measured.new_idle, measured.reference_new_idle] = await Promise.all([newGame.busyShare(), bare.busyShare()]);
+    await newGame.page.context().close();
     let visit = await visitAfresh();
-    await pause(4000);  // The music is computed first.
+    await pause(4000);
     [measured.idle, measured.reference_idle] = await Promise.all([visit.busyShare(), bare.busyShare()]);
     const referenceFrames = await bare.framesDuring([scenario.drag]);
     measured.browser_drag = await visit.framesDuring([scenario.drag]);

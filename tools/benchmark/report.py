@@ -16,7 +16,8 @@ BUDGETS = [
     ("download", "the page's whole download, gzipped", 800, "KB"),
     ("start", "page opened to start scene shown", 300, "ms"),
     ("board", "its button to the board shown", 300, "ms"),
-    ("idle", "browser main thread, board untouched", None, "%"),
+    ("new_idle", "browser main thread, new game untouched", None, "%"),
+    ("idle", "browser main thread, full board untouched", None, "%"),
     ("browser_drag", "browser frame, dragging, 99th percentile", 8, "ms"),
     ("browser_scroll", "browser frame, scrolling the gallery, 99th percentile", 8, "ms"),
     ("desktop_drag", "desktop frame, dragging, 99th percentile", 8, "ms"),
@@ -28,6 +29,7 @@ BUDGETS = [
 ]
 # The figure, its reference, and the greatest ratio of the two.
 REFERENCES = {
+    "new_idle": ("reference_new_idle", 1.3),
     "idle": ("reference_idle", 1.3),
     "browser_drag": ("reference_drag", 1.5),
     "browser_scroll": ("reference_drag", 1.5),
