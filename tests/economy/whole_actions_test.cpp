@@ -1,5 +1,7 @@
 #include "support/whole_actions.hpp"
 
+#include <algorithm>
+
 namespace {
 
 struct UpgradeRow {
@@ -91,7 +93,8 @@ std::vector<WholeAction> exchanges() {
              .store = {{"sv", R"({"tapQuanitySV": 500, "quanityConnecoinSV": 30, "connectLvl_Gold": 1})"}},
              .steps = doubled ? then(to_slider_store, {"ManStoreTap.ShowReward"}) : to_slider_store,
              .control = "ManStoreTap.GetProfit",
-             .touched = {"sv.tapQuanitySV", "sv.quanityConnecoinSV", "sv.allKeyesSV", "sv.knowledgeSV"}});
+             .touched = {"sv.tapQuanitySV", "sv.quanityConnecoinSV", "sv.allKeyesSV", "sv.knowledgeSV"},
+             .granted = doubled});
     return actions;
 }
 
@@ -197,5 +200,26 @@ const WholeAction batch_and_board[]{
 };
 
 INSTANTIATE_TEST_SUITE_P(BatchAndBoard, AKillKeepsAnActionWhole, testing::ValuesIn(batch_and_board), name_of);
+
+/// A save that comes between an auto-merge's two coins becoming one and its reward stores the reward too.
+TEST_F(GameTest, ASaveInTheMiddleOfAnAutoMergeKeepsTheMergeWhole) {
+    const auto coins_and_merges = [this] {
+        const std::string board = stored("sv", "allCoinSV");
+        const auto count = [&](char c) { return static_cast<int>(std::ranges::count(board, c)); };
+        return count(',') + 1 - count('-') + static_cast<int>(stored_number("sv", "quanityConnecoinSV"));
+    };
+    for (const bool quitting : {false, true}) {
+        play({{"sv", full_board}});
+        press("CombineCoins.ConnectPress");
+        wait(0.1);
+        if (quitting) {
+            quit();
+        } else {
+            away(1);
+            kill();
+        }
+        EXPECT_EQ(coins_and_merges(), 20) << stored("sv", "allCoinSV") << (quitting ? " at a quit" : " at a pause");
+    }
+}
 
 }  // namespace

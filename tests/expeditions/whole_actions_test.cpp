@@ -1,5 +1,7 @@
 #include "support/whole_actions.hpp"
 
+#include <array>
+
 namespace {
 
 const std::vector<std::string> to_map{"ButtonUpgrade.OpenMapsPanel"};
@@ -199,5 +201,24 @@ const WholeAction buyer[]{
 };
 
 INSTANTIATE_TEST_SUITE_P(Buyer, AKillKeepsAnActionWhole, testing::ValuesIn(buyer), name_of);
+
+/// A worker hired before any land is rented is stored with its price by the next regular save, in either variant.
+TEST_F(GameTest, AHireBeforeTheFirstRentIsSavedWithItsWorker) {
+    for (const auto variant : {scenes::Variant::Mobile, scenes::Variant::Web}) {
+        std::array<double, 2> gold{};
+        for (const bool hire : {false, true}) {
+            play(explorer(), {.variant = variant});
+            press("ButtonUpgrade.OpenMapsPanel");
+            press("ChCountry.ChoosenEurope");
+            if (hire)
+                press("Worker.HireWorker");
+            wait(variant == scenes::Variant::Web ? 6 : 181);
+            kill();
+            gold.at(hire ? 1 : 0) = stored_number("sv", "allKeyesSV");
+        }
+        EXPECT_EQ(gold[0] - gold[1], 100);
+        EXPECT_EQ(stored("svg", "digerWorker"), "1");
+    }
+}
 
 }  // namespace

@@ -2,14 +2,28 @@
 
 #include "economy/board/board.hpp"
 #include "economy/board/coin.hpp"
+#include "economy/economy.hpp"
+#include "economy/hub.hpp"
 #include "engine/object.hpp"
 #include "engine/ui/text.hpp"
 
 #include <algorithm>
+#include <utility>
 
 void CombineCoins::on_start() {
     TextConect();
     show_switch();
+    LinkForCoins::instanse->moneyProgress->saving.subscribe(this, &CombineCoins::pay_owed_merge);
+}
+
+void CombineCoins::StopCombineCorutine() {
+    run_.stop();
+    pay_owed_merge();
+}
+
+void CombineCoins::pay_owed_merge() {
+    if (std::exchange(merge_owed_, false))
+        Coin::reward_merge();
 }
 
 void CombineCoins::TextConect() {
@@ -43,8 +57,9 @@ engine::Task CombineCoins::run() {
         // The player may have used either of them meanwhile.
         if (firstCoin && firstCoin->merges_with(secondCoin)) {
             firstCoin->absorb(*secondCoin);
+            merge_owed_ = true;
             co_await engine::real_time(seconds);
-            Coin::reward_merge();
+            pay_owed_merge();
         }
         show_markers(false);
     }

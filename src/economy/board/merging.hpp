@@ -23,14 +23,16 @@ public:
     void ConnectPress();
     /// Starts a run if the board is full, the switch is on, there is a charge and no run is under way.
     void CombineCoin();
-    /// Ends a run at once, even in the middle of a merge.
-    void StopCombineCorutine() { run_.stop(); }
+    /// Ends a run at once, even in the middle of a merge, whose reward is then paid.
+    void StopCombineCorutine();
     /// Shows the charges.
     void TextConect();
 
 private:
     void on_start() override;
     engine::Task run();
+    /// Pays the reward of a merge that has been made and not yet paid, so that no save stores one without the other.
+    void pay_owed_merge();
     bool find_pair();
     double pause() const;
     void show_markers(bool shown) const;
@@ -40,6 +42,7 @@ private:
     bool activeBut = false;  ///< The switch.
     engine::TaskHandle run_;
     engine::Link<Coin> firstCoin, secondCoin;  ///< The first stays.
+    bool merge_owed_ = false;
 };
 
 /// Orders the board by level, the highest first.

@@ -199,6 +199,9 @@ void ManStoreTap::GetProfit() {
         hub_->Connect_Inc(-connectQua);
         hub_->Tap_Inc(-tapQua);
         hub_->Gold_Know_Inc(goldQuaToBy, knowQuaToBy);
+        // A doubled exchange is stored at once, so that a kill cannot take the doubling back.
+        if (gold_doubled_ || knowledge_doubled_)
+            hub_->moneyProgress->keep_whole();
     }
     StartBlock();
 }
