@@ -89,4 +89,48 @@ TEST_F(SettingsTest, ARecordThatIsNoObjectIsKeptAsideAndCountsAsAbsent) {
     EXPECT_EQ(stored("purse.damaged2"), R"("[1]")");
 }
 
+TEST(StoredApart, WhatIsStoredOutsideAWholeSaveHasOneWholeSaveBeforeTheWrite) {
+    const struct {
+        const char* what;
+        void (*store)(Settings&);
+        int whole_saves;
+    } cases[]{
+        {"a new value", [](Settings& stored) { stored.set_int("level", 3); }, 1},
+        {"a removal", [](Settings& stored) { stored.remove("money"); }, 1},
+        {"a marker", [](Settings& stored) { stored.mark("First"); }, 1},
+        {"the same value", [](Settings& stored) { stored.set_int("money", 1); }, 0},
+        {"a whole save's own",
+         [](Settings& stored) {
+             const Settings::WholeSave whole(stored);
+             stored.set_int("level", 3);
+         },
+         0},
+        {"what is then deleted",
+         [](Settings& stored) {
+             stored.set_int("level", 3);
+             stored.delete_all();
+         },
+         0},
+        {"a scene's defaults",
+         [](Settings& stored) {
+             stored.set_int("level", 3);
+             stored.forget_stored_apart();
+         },
+         0},
+    };
+    for (const auto& [what, store, whole_saves] : cases) {
+        Settings stored;
+        stored.set_int("money", 1);
+        stored.forget_stored_apart();
+        Linkable owner;
+        int raised = 0;
+        // The whole save stores too, which asks for no other.
+        stored.stored_apart.subscribe(&owner, [&] { stored.set_int("saved", ++raised); });
+        store(stored);
+        stored.complete();
+        stored.complete();
+        EXPECT_EQ(raised, whole_saves) << what;
+    }
+}
+
 }  // namespace
