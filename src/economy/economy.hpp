@@ -189,9 +189,6 @@ public:
     engine::Event saved;
     /// The regular save: on pause, focus loss and quit, and every so often.
     void SaveM();
-    /// Stores the whole game as it is, with what an action has just stored at once, and leaves the rewards on show to
-    /// be credited in their time.
-    void keep_whole();
 
     // The income for the time away, and the panel that offers it.
 
@@ -216,6 +213,9 @@ private:
     void on_pause(bool paused) override;
     void on_focus(bool focused) override;
     void on_quit() override { SaveM(); }
+    /// Stores the whole game as it is, with what an action has just stored at once, and leaves the rewards on show to
+    /// be credited in their time.
+    void keep_whole();
 
     std::array<const MoneyUpgrade*, 5> money_upgrades() const;
     void derive_values();

@@ -60,8 +60,8 @@ struct EconomyRecord {
 };
 
 /// The income for the time away that has been offered and not collected yet. It is stored with every save of the
-/// economy, and when the bonus doubles it (which has the economy stored with it), so that a quit or a crash neither
-/// loses the offer or its doubling nor offers its time again.
+/// economy, which is stored at once when the bonus doubles the offer, so that a quit or a crash neither loses the offer
+/// or its doubling nor offers its time again.
 struct OfflineOfferRecord {
     static constexpr std::string_view key = "OfflineOffer";
 

@@ -124,8 +124,6 @@ void MoneyProgress::RewardBonus() {
     plain_offer_ = {};
     total_offer();
     show_offline_amounts();
-    // Stored at once, with the rest of the game, so that a kill does not take the doubling back.
-    save_offer();
 }
 
 void MoneyProgress::load_offer() {

@@ -55,6 +55,9 @@ public:
     Event stored_apart;
     /// Called before the store is written.
     void complete();
+    /// Has the whole game stored before the store is written, as when something is stored apart: for a change that has
+    /// no record of its own.
+    void want_whole_save() { stored_apart_ = true; }
     /// The start-up of a scene stores its own defaults, which need no whole save.
     void forget_stored_apart() { stored_apart_ = false; }
 

@@ -1,6 +1,5 @@
 #include "expeditions/books.hpp"
 
-#include "economy/economy.hpp"
 #include "economy/hub.hpp"
 #include "economy/knowledge.hpp"
 #include "engine/object.hpp"
@@ -42,10 +41,5 @@ void BooksBonus::RewardBonus() {
         return;
     knowBonus *= 2;
     draw();
-    // Books are not stored until they are taken, so the doubled ones store the whole game as they are credited: a kill
-    // from then on keeps the doubling.
-    rewardADS->credit_later(1, [this] {
-        YesBttn();
-        LinkForCoins::instanse->moneyProgress->keep_whole();
-    });
+    rewardADS->credit_later(1, [this] { YesBttn(); });
 }

@@ -21,7 +21,7 @@ public:
 
     void YesBttn();
     void Showreward();
-    /// Doubles the amount, once, and collects and stores it a second later.
+    /// Doubles the amount, once, and collects it a second later.
     void RewardBonus();
 
 private:

@@ -117,8 +117,6 @@ void Saler::SellAllCoinsBeforeReward() {
         return;
     add_to(goldCount, goldCount);
     at(doubled_offers_, ChCountry::LandNum) = goldCount;
-    // Stored at once, which stores the whole game with it, so that a kill keeps the doubling.
-    save_doubled_offers();
     draw();
     salerPanel->text->object().play(engine::Motion::Bump);
 }

@@ -36,11 +36,11 @@ public:
     void AddOneCoinCost(int num);
     void SellAllCoins();
     void CallReward();
-    /// Doubles the offer, once, and stores the doubling at once.
+    /// Doubles the offer, once.
     void SellAllCoinsBeforeReward();
     static void ResetOneExpeditionData();
-    /// Stores the doubled offers that wait for their sale, at the doubling and with the found coins, so that a game
-    /// ended before the sale neither loses a doubling nor lets it be asked for again.
+    /// Stores the doubled offers that wait for their sale, with the found coins, so that a game ended before the sale
+    /// neither loses a doubling nor lets it be asked for again.
     void save_doubled_offers() const;
 
 private:

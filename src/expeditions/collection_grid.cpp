@@ -12,7 +12,6 @@
 #include "expeditions/buyer.hpp"
 #include "expeditions/found_coins.hpp"
 #include "expeditions/panels.hpp"
-#include "expeditions/records.hpp"
 #include "expeditions/skills.hpp"
 #include "localisation/language.hpp"
 #include "rewards/reward_router.hpp"
@@ -167,7 +166,4 @@ void BonusAllCoin::RewardBonus() {
     knowbonus *= 2;
     particleSystems->play();
     show_amounts();
-    // The completion is stored at once, and the whole save that this brings pays the doubled prize, so that a kill
-    // keeps the doubling.
-    saveDigger->SaveDgData();
 }

@@ -9,7 +9,6 @@ class Particles;
 class OpenDiger;
 class RewardADS;
 class Saler;
-class SaveDigger;
 class UpData;
 
 /// A cell for one coin kind: its picture in the frame of its tier, and a count.
@@ -97,7 +96,7 @@ public:
 
     void YesBttn();
     void CallReward();
-    /// Doubles both amounts, once, and stores the game with them.
+    /// Doubles both amounts, once.
     void RewardBonus();
 
 private:
@@ -108,7 +107,6 @@ private:
     void pay();
 
     engine::Single<RewardADS> rewardADS;
-    engine::Single<SaveDigger> saveDigger;
     int goldbonus = 0;
     int knowbonus = 0;
     int gold_paid_ = 0;

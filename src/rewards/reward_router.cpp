@@ -11,6 +11,7 @@
 #include "economy/economy.hpp"
 #include "economy/ui/details.hpp"
 #include "economy/ui/exchanges.hpp"
+#include "engine/settings.hpp"
 #include "expeditions/books.hpp"
 #include "expeditions/buyer.hpp"
 #include "expeditions/collection_grid.hpp"
@@ -48,6 +49,8 @@ void RewardADS::SecondBlockShowRewardAds() {
 }
 
 void RewardADS::SecondBlockBonusAccrual() {
+    // A grant may clear the kind itself.
+    const bool granted = secondRewardBlock != RewardKind::None;
     switch (secondRewardBlock) {
     case RewardKind::None:
         break;
@@ -119,6 +122,9 @@ void RewardADS::SecondBlockBonusAccrual() {
         clicksAchievement->DoubleBonusFromReward();
         break;
     }
+    // What is granted is stored with the whole game, so that a kill cannot take it back.
+    if (granted)
+        engine::settings().want_whole_save();
 }
 
 void RewardADS::credit_later(double seconds, std::function<void()> credit) {
@@ -127,7 +133,9 @@ void RewardADS::credit_later(double seconds, std::function<void()> credit) {
 
 engine::Task RewardADS::credit_after(double seconds, std::list<std::function<void()>>::iterator credit) {
     co_await engine::real_time(seconds);
-    if (*credit)
+    if (*credit) {
         std::exchange(*credit, nullptr)();
+        engine::settings().want_whole_save();
+    }
     credits_.erase(credit);
 }

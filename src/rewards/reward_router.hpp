@@ -73,8 +73,9 @@ public:
     /// Whether an offer can be granted now. It always can.
     static bool SecondBlockRwISLoad() { return true; }
 
-    /// Runs `credit` once: after a wait in real time, or at once if the game is saved before that. So a reward that is
-    /// shown for a moment before it is paid is not lost when its panel is hidden or the game ends.
+    /// Runs `credit` once: after a wait in real time, and then has the whole game stored, or at once if the game is
+    /// saved before that. So a reward that is shown for a moment before it is paid is not lost when its panel is hidden
+    /// or the game ends.
     void credit_later(double seconds, std::function<void()> credit);
 
     /// The interstitial countdown has run out. It runs only in the web-platform variant.

@@ -10,6 +10,7 @@
 #include "economy/wallet.hpp"
 #include "engine/numbers.hpp"
 #include "engine/object.hpp"
+#include "engine/settings.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/image.hpp"
 #include "rewards/reward_router.hpp"
@@ -82,7 +83,7 @@ void RewardADS::FirstBlockBonusAccrual() {
     }
     // A boost that is granted is stored at once, with the whole game, so that a kill cannot take it back.
     if (firstRewardBlock != Boost::None)
-        moneyProgress->keep_whole();
+        engine::settings().want_whole_save();
 }
 
 void RewardADS::KnowldgeAdsIncr() {

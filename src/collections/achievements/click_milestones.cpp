@@ -92,11 +92,7 @@ void ClicksAchievement::DoubleBonusFromReward() {
     knowBonusNow *= 2;
     show_amounts();
     achieveBonusPanel.set_locked(true);
-    hub_->rewardADS->credit_later(doubled_amount_seconds, [this] {
-        pay();
-        // A doubled payment is stored at once, so that a kill cannot take it back.
-        hub_->moneyProgress->keep_whole();
-    });
+    hub_->rewardADS->credit_later(doubled_amount_seconds, [this] { pay(); });
 }
 
 void ClicksAchievement::pay() {

@@ -15,7 +15,7 @@ public:
 
     void PressOkBttn();
     void PressRewardBttn();
-    /// Shows the doubled amounts, and pays them a moment later and stores the game with them.
+    /// Shows the doubled amounts, and pays them a moment later.
     void DoubleBonusFromReward();
 
 private:

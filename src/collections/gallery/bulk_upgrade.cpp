@@ -3,7 +3,6 @@
 #include "collections/gallery/gallery.hpp"
 #include "economy/board/board.hpp"
 #include "economy/board/coin_data.hpp"
-#include "economy/economy.hpp"
 #include "economy/hub.hpp"
 #include "economy/knowledge.hpp"
 #include "economy/ui/number_forms.hpp"
@@ -117,8 +116,6 @@ void MaxMoneyUp::RewardBonus() {
     hub_->createCoin->ReCalcAllCoinUpBonus();
     maxCounToUp.clear();
     costGold = costKnow = 0;
-    // What a bonus offer grants is stored at once, with the whole game, so that a kill cannot take it back.
-    hub_->moneyProgress->keep_whole();
     start(show_result());
 }
 

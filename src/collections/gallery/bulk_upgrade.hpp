@@ -29,7 +29,7 @@ public:
     void UpMaxCoin();
     /// The bonus button.
     void ShowReward() const;
-    /// The purchase with the free coins, which is stored at once. The panel shows the result for three seconds.
+    /// The purchase with the free coins. The panel shows the result for three seconds.
     void RewardBonus();
 
 private:

@@ -3,7 +3,6 @@
 #include "collections/gallery/gallery.hpp"
 #include "economy/board/board.hpp"
 #include "economy/board/coin.hpp"
-#include "economy/economy.hpp"
 #include "economy/hub.hpp"
 #include "economy/knowledge.hpp"
 #include "economy/ui/number_forms.hpp"
@@ -105,16 +104,10 @@ void GradeDialog::UpCommonCoin() const {
     if (MoneyCounter::allKeyes < cost.gold || MoneyCounter::knowledge < cost.knowledge)
         return;
     hub_->Gold_Know_Inc(-cost.gold, -cost.knowledge);
-    raise_grade();
+    UpCommonCoinLvlReward();
 }
 
 void GradeDialog::UpCommonCoinLvlReward() const {
-    raise_grade();
-    // A grade that a bonus offer grants is stored at once, with the whole game, so that a kill cannot take it back.
-    hub_->moneyProgress->keep_whole();
-}
-
-void GradeDialog::raise_grade() const {
     allCountries->set_grade(coinInfoPanel->coinLevel, next_grade());
     hub_->createCoin->ReCalcAllCoinUpBonus();
     coinInfoPanel->ChangeDataBeforeUpCoin();

@@ -61,7 +61,7 @@ public:
     void UpCommonCoin() const;
     /// The bonus button.
     void ShowRewardToUp() const;
-    /// Raises the grade without payment, if it is below MS, and stores the game.
+    /// Raises the grade without payment, if it is below MS.
     void UpCommonCoinLvlReward() const;
     void ClosePan() const;
 
@@ -81,7 +81,6 @@ private:
     int grade() const;
     int next_grade() const;
     Price price() const;
-    void raise_grade() const;
     void show(const Preview& preview, int grade) const;
 
     engine::Single<AllCountries> allCountries;

@@ -209,8 +209,6 @@ void MusiumExpo::GetMuseumBonusAfterRewards() {
         return;
     announce(*doubleExpoBonusRewardPanel, 1.8);
     take_reward(doubled_value(Raiting::numberCoinToExpo));
-    // What a bonus offer grants is stored at once, and the whole game with it, so that a kill cannot take it back.
-    raiting->SaveRt();
 }
 
 void MusiumExpo::take_reward(double weight) {
@@ -233,7 +231,6 @@ void MusiumExpo::InreaseSpeedTimeBeforeExpoReward() {
     speed_up(Raiting::timeBeforeExpo, Raiting::timeBeforeExpoNow);
     speedBeforeExpoReward = true;
     raitingPanel->CheckRewardBttn();
-    raiting->SaveRt();
 }
 
 void MusiumExpo::SpeedTimeInExpoReward() {
@@ -245,5 +242,4 @@ void MusiumExpo::InreaseSpeedInExpoReward() {
     speedInExpoReward = true;
     bttInfoAncientPanel->CheckRewardBttn();
     raitingPanel->CheckRewardBttn1();
-    raiting->SaveRt();
 }

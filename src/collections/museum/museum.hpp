@@ -20,7 +20,7 @@ class RewardADS;
 /// The museum. From the first ancient coin on it goes round: a wait, ready for a coin, the exhibition, and its reward,
 /// which adds to the rating weight. The coin stays the player's. The clock is kept by `Raiting` and runs only while the
 /// game does; whether the museum is ready is stored as "CnEx". A reward that was not taken is offered again at the next
-/// start. What a bonus offer grants, the doubled reward and the speed-ups, is stored at once with the whole game.
+/// start.
 class MusiumExpo : public engine::Component {
 public:
     /// The seconds of every phase but the first wait and the first exhibition; only longer ones can be sped up.

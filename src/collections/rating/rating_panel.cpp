@@ -110,7 +110,7 @@ void RaitingPanel::CloseLearningPanel() {
 
 void RaitingPanel::ConfirmGiftCoin() {
     if (!giving_)
-        begin_gift(allReitingBonus, 0, false);
+        begin_gift(allReitingBonus, 0);
 }
 
 void RaitingPanel::Showreward() {
@@ -123,21 +123,16 @@ void RaitingPanel::Showreward() {
 void RaitingPanel::RewardBonus() {
     if (giving_)
         return;
-    begin_gift(allReitingBonus * 2, doubled_amount_seconds, true);
+    begin_gift(allReitingBonus * 2, doubled_amount_seconds);
     yesBttn->interactable = noBttn->interactable = false;
     TextForm::FormatToString(retingForComonCoin, *totalRaitingTXT);
     totalRaitingTXT->object().play(engine::Motion::Bump);
 }
 
-void RaitingPanel::begin_gift(double points, double seconds_shown, bool doubled) {
+void RaitingPanel::begin_gift(double points, double seconds_shown) {
     giving_ = true;
     retingForComonCoin = points;
-    hub_->rewardADS->credit_later(seconds_shown + gift_seconds, [this, doubled] {
-        DeleteAllCoin();
-        // A doubled gift is stored at once, and the whole game with it, so that a kill cannot take it back.
-        if (doubled)
-            raiting->SaveRt();
-    });
+    hub_->rewardADS->credit_later(seconds_shown + gift_seconds, [this] { DeleteAllCoin(); });
 }
 
 void RaitingPanel::DeleteAllCoin() {

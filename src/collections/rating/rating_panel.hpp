@@ -16,8 +16,8 @@ class Raiting;
 /// The rating panel. It shows the rating and what the collection would bring, and carries out the gift of the
 /// collection: the board, the money, the upgrades paid in money and the grades go, and rating points come.
 ///
-/// A gift is confirmed first and applied a moment later, in one step that no save and no new coin can come between. A
-/// doubled one is stored as soon as it is applied.
+/// A gift is confirmed first and applied a moment later, in one step that no save and no new coin can come between. It
+/// is stored as soon as it is applied.
 class RaitingPanel : public engine::Component {
 public:
     using Label = engine::Link<engine::Text>;
@@ -75,7 +75,7 @@ private:
     void CalculateRaiting();
     void CheckRewardBttn2();
 
-    void begin_gift(double points, double seconds_shown, bool doubled);
+    void begin_gift(double points, double seconds_shown);
     void DeleteAllCoin();
     static void IncreaseStats(const std::vector<int>& grade_of_level);
 

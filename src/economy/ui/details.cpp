@@ -148,7 +148,5 @@ void UsualGoldBonusTXT::GetDoubleUsualyMoneyBonus() {
         hub_->Gold_Know_Inc(doubled, 0);
         hub_->Keys_Profit_Change();
         object().hide();
-        // The doubled batch has no record of its own: the game is stored with it, so that a kill does not take it back.
-        hub_->moneyProgress->keep_whole();
     });
 }

@@ -87,7 +87,7 @@ public:
     engine::Link<engine::Button> rewardBttn, okBttn;
 
     void PressRwrdBttn();
-    /// The grant: the batch is doubled for a second, and then paid and stored.
+    /// The grant: the batch is doubled for a second, and then paid.
     void GetDoubleUsualyMoneyBonus();
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/number_text.hpp"
 #include "engine/numbers.hpp"
 #include "engine/object.hpp"
+#include "engine/settings.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/text.hpp"
 #include "rewards/guards.hpp"
@@ -201,7 +202,7 @@ void ManStoreTap::GetProfit() {
         hub_->Gold_Know_Inc(goldQuaToBy, knowQuaToBy);
         // A doubled exchange is stored at once, so that a kill cannot take the doubling back.
         if (gold_doubled_ || knowledge_doubled_)
-            hub_->moneyProgress->keep_whole();
+            engine::settings().want_whole_save();
     }
     StartBlock();
 }
