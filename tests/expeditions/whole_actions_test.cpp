@@ -8,16 +8,6 @@ const std::vector<std::string> to_map{"ButtonUpgrade.OpenMapsPanel"};
 const std::vector<std::string> to_first_region{"ButtonUpgrade.OpenMapsPanel", "ChCountry.ChoosenProba"};
 const std::vector<std::string> to_europe{"ButtonUpgrade.OpenMapsPanel", "ChCountry.ChoosenEurope"};
 
-/// A game that has opened the expeditions and all regions, with a coin on the board, plenty of gold bars and
-/// knowledge, and these further records.
-Store explorer(Store further = {}) {
-    further.emplace_back("sv", R"({"allCoinSV": [10], "allKeyesSV": 1e7, "knowledgeSV": 1e7})");
-    for (const char* marker :
-         {"Open_Expedition_Panel", "ChoosenAustralia", "ChoosenAfrica", "ChoosenSouthAfrica", "ChoosenEurope"})
-        further.emplace_back(marker, marker);
-    return further;
-}
-
 std::vector<std::string> times(int count, const std::string& step) {
     return std::vector<std::string>(static_cast<std::size_t>(count), step);
 }

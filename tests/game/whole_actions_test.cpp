@@ -4,16 +4,6 @@ namespace {
 
 const std::vector<std::string> to_upgrades{"ButtonUpgrade.OpenMapsPanel", "ChCountry.ChoosenProba"};
 
-/// A game that has opened the expeditions, with a coin on the board and plenty of gold bars and knowledge.
-Store explorer(const std::string& further = {}) {
-    Store store{{"sv", R"({"allCoinSV": [10], "allKeyesSV": 1e7, "knowledgeSV": 1e7})"}};
-    for (const char* marker : {"Open_Expedition_Panel", "ChoosenAustralia", "ChoosenEurope"})
-        store.emplace_back(marker, marker);
-    if (!further.empty())
-        store.emplace_back("svg", further);
-    return store;
-}
-
 std::vector<WholeAction> expedition_upgrades() {
     std::vector<WholeAction> actions;
     for (const char* name : {"CoinChance", "WalletChance", "ChestChance", "Recovery", "Strenght"})
@@ -84,8 +74,8 @@ const WholeAction markers[]{
      .control = "ManagerDigger.BeginExpedition",
      .touched = {"sv.allKeyesSV", "Begin_Expeditions"}},
     {.name = "SellFinds",
-     .store = explorer(R"({"allcoinsProbaSaveDg": [3,0,0,0,1,0,0],
-        "allcoinsProba_bool": [true,false,false,false,true,false,false]})"),
+     .store = explorer({{"svg", R"({"allcoinsProbaSaveDg": [3,0,0,0,1,0,0],
+        "allcoinsProba_bool": [true,false,false,false,true,false,false]})"}}),
      .steps = then(to_upgrades, {"OpenDiger.OpenSalertPan"}),
      .control = "Saler.SellAllCoins",
      .touched = {"sv.allKeyesSV", "svg.allcoinsProbaSaveDg", "Sale_Expedition_Coins"}},

@@ -51,6 +51,14 @@ std::vector<std::string> AKillKeepsAnActionWhole::relaunched(const std::string& 
     return touched_values();
 }
 
+Store explorer(Store further) {
+    further.emplace_back("sv", R"({"allCoinSV": [10], "allKeyesSV": 1e7, "knowledgeSV": 1e7})");
+    for (const char* marker :
+         {"Open_Expedition_Panel", "ChoosenAustralia", "ChoosenAfrica", "ChoosenSouthAfrica", "ChoosenEurope"})
+        further.emplace_back(marker, marker);
+    return further;
+}
+
 std::vector<std::string> then(std::vector<std::string> steps, const std::vector<std::string>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
     return steps;

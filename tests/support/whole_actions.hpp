@@ -31,6 +31,10 @@ protected:
     void take_steps();
 };
 
+/// A game that has opened the expeditions and all regions, with a coin on the board, plenty of gold bars and
+/// knowledge, and these further records.
+Store explorer(Store further = {});
+
 /// The steps, and some more after them.
 std::vector<std::string> then(std::vector<std::string> steps, const std::vector<std::string>& more);
 
