@@ -96,9 +96,10 @@ void SaveDigger::on_create() {
     // Otherwise a crash would keep the rent paid and lose the finds, or keep both a sale and its coins, or a hire's
     // price and lose the worker.
     engine::Single<MoneyProgress>()->saved.subscribe(this, [this] {
-        const SaveDg svg = found_coins();
-        const bool hired = svg.digerWorker > 0 || svg.treachureWorker > 0 || svg.archeologistWorker > 0;
-        if (engine::settings().has(ManagerDigger::begun_marker) || engine::settings().has(found_coins_key) || hired)
+        const auto hired = [this] {
+            return digger->workerNumbers > 0 || treasureHunter->workerNumbers > 0 || archeologist->workerNumbers > 0;
+        };
+        if (engine::settings().has(ManagerDigger::begun_marker) || engine::settings().has(found_coins_key) || hired())
             SaveDgData();
     });
 }
